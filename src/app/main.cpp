@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("vorlu: not playable yet");
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "platform/Vector2.h"
+
+// The host's three-component float vector (object positions, scales, quad offsets).
+struct Vector3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float px, float py, float pz = 0.0f) : x(px), y(py), z(pz) {}
+    constexpr explicit Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}
+
+    static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
+    static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
+
+    constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr bool operator==(const Vector3&) const = default;
+
+    constexpr Vector2 xy() const { return {x, y}; }
+    std::string ToString() const;
+};
