@@ -1,0 +1,3 @@
+#include "database/XEnemyInfo.h"
+
+XEnemyInfo::XEnemyInfo() = default;

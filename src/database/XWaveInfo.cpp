@@ -1,0 +1,3 @@
+#include "database/XWaveInfo.h"
+
+XWaveInfo::XWaveInfo() = default;
