@@ -2,13 +2,19 @@
 
 #include <cstdlib>
 
+#include "platform/HostCamera.h"
 #include "platform/HostLog.h"
+#include "platform/HostSceneComponent.h"
+#include "platform/IAudioDevice.h"
+#include "platform/IRenderer.h"
 
 namespace {
 Host* g_current = nullptr;
 }
 
-Host::Host(std::unique_ptr<IPrefStore> prefs) : m_prefs(std::move(prefs)) {
+Host::Host(std::unique_ptr<IBackend> backend, std::unique_ptr<IPrefStore> prefs)
+    : m_backend(std::move(backend)), m_prefs(std::move(prefs)) {
+    m_resources.SetRenderer(m_backend->Renderer());
     if (g_current) {
         HostLog::Write("[host] a second host was created; the first one stays current");
         return;
@@ -17,6 +23,7 @@ Host::Host(std::unique_ptr<IPrefStore> prefs) : m_prefs(std::move(prefs)) {
 }
 
 Host::~Host() {
+    Shutdown();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -29,3 +36,94 @@ Host& Host::Current() {
 }
 
 bool Host::Exists() { return g_current != nullptr; }
+
+IAudioDevice& Host::audio() { return m_backend->Audio(); }
+
+void Host::RegisterScene(const std::string& name, SceneBuilder builder) { m_sceneTable[name] = std::move(builder); }
+
+bool Host::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        HostLog::Write("[host] no scene named \"" + name + "\"");
+        return false;
+    }
+    m_pendingScene = name;
+    return true;
+}
+
+HostCamera& Host::CreateCamera(const std::string& objectName) {
+    HostObject* obj = m_scene.Get(m_scene.Create(objectName));
+    obj->camera = std::make_unique<HostCamera>(obj, &m_screen);
+    return *obj->camera;
+}
+
+HostCamera& Host::CreateMainCamera() { return CreateCamera("Main Camera"); }
+
+bool Host::Start(const std::string& firstScene) {
+    m_backend->ReadScreenSize(m_screen);
+    if (!LoadScene(firstScene)) return false;
+    ApplyPendingLoad();
+    return true;
+}
+
+void Host::EndCurrentScene() {
+    if (m_manager) m_manager->OnSceneEnd();
+    m_manager.reset();
+    m_scene.UnloadScene();
+    m_scene.FlushDestroyed();
+}
+
+void Host::ApplyPendingLoad() {
+    if (m_pendingScene.empty()) return;
+    const std::string name = std::move(m_pendingScene);
+    m_pendingScene.clear();
+    EndCurrentScene();
+    m_currentSceneName = name;
+    m_manager = m_sceneTable[name](*this);
+    if (m_manager) m_manager->OnSceneStart();
+}
+
+bool Host::RunFrame() {
+    if (m_shutDown) return false;
+    m_input.BeginFrame();
+    const IBackend::FrameEvents ev = m_backend->PumpEvents(m_input, m_screen);
+    if (ev.quitRequested) m_quitRequested = true;
+    if (m_quitRequested) return false;
+
+    if (ev.suspended != m_suspended) {
+        m_suspended = ev.suspended;
+        audio().SetAllPaused(m_suspended);
+        if (m_suspended) m_input.ReleaseAll();
+    }
+    const double elapsed = m_backend->ElapsedSeconds();
+    if (m_suspended) {
+        m_backend->PaceFrame(m_pace ? 10 : 0);
+        return true;
+    }
+
+    m_time.BeginFrame(m_fixedFrameTime > 0.0f ? m_fixedFrameTime : elapsed);
+    if (m_manager) m_manager->OnFrame();
+    audio().Update(m_time.deltaTime());
+    ApplyPendingLoad();
+
+    if (IRenderer* r = m_backend->Renderer()) r->DrawFrame(m_scene, m_screen);
+    m_backend->Present();
+    m_prefs->HostCommit();
+    m_scene.FlushDestroyed();
+    if (m_pace) m_backend->PaceFrame(m_time.targetFrameRate);
+    return !m_quitRequested;
+}
+
+void Host::Shutdown() {
+    if (m_shutDown) return;
+    m_shutDown = true;
+    EndCurrentScene();
+    m_prefs->HostCommit();
+}
+
+bool Host::OpenURL(const std::string& url) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        HostLog::Write("[host] refused to open \"" + url + "\": only http and https addresses are opened");
+        return false;
+    }
+    return m_backend->OpenURL(url);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// A scene's manager as the host sees it: called once when the scene starts, once per frame and
+// once when it ends.
+class HostSceneComponent {
+public:
+    virtual ~HostSceneComponent() = default;
+    virtual void OnSceneStart() = 0;
+    virtual void OnFrame() = 0;
+    virtual void OnSceneEnd() = 0;
+};

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "platform/HostInput.h"
+
+TEST(HostInput, FingerIdsAreTheLowestFreeIndexAtTouchDown) {
+    HostInput in;
+    in.TouchDown(1001, {1, 1});
+    in.TouchDown(77, {2, 2});
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.GetTouch(0).fingerId, 0);
+    EXPECT_EQ(in.GetTouch(1).fingerId, 1);
+
+    // The first finger lifts; its id is free again once the ended touch has been reported.
+    in.TouchUp(1001, {1, 1});
+    EXPECT_EQ(in.GetTouch(0).phase, HostInput::TouchPhase::Ended);
+    in.BeginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).fingerId, 1);
+    EXPECT_EQ(in.GetTouch(0).phase, HostInput::TouchPhase::Stationary);
+
+    in.TouchDown(5, {3, 3});
+    EXPECT_EQ(in.GetTouch(1).fingerId, 0);
+    in.TouchMove(5, {4, 4});
+    EXPECT_EQ(in.GetTouch(1).phase, HostInput::TouchPhase::Began) << "a touch keeps Began in its first frame";
+    in.BeginFrame();
+    in.TouchMove(5, {5, 5});
+    EXPECT_EQ(in.GetTouch(1).phase, HostInput::TouchPhase::Moved);
+    EXPECT_EQ(in.GetTouch(1).position, Vector2(5, 5));
+}
+
+TEST(HostInput, KeyDownIsAnEdgeOfOneFrame) {
+    HostInput in;
+    in.PressKey(HostInput::Key::P);
+    EXPECT_TRUE(in.GetKeyDown(HostInput::Key::P));
+    EXPECT_FALSE(in.GetKeyDown(HostInput::Key::UpArrow));
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetKeyDown(HostInput::Key::P));
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/HostCamera.h"
+#include "platform/HostSceneComponent.h"
+#include "support/TestHost.h"
+
+namespace {
+// A manager that records its calls and makes one object at start.
+class RecordingScene : public HostSceneComponent {
+public:
+    RecordingScene(Host& host, std::string name, std::vector<std::string>& log)
+        : m_host(host), m_name(std::move(name)), m_log(log) {}
+    void OnSceneStart() override {
+        m_log.push_back(m_name + ":start");
+        m_object = m_host.scene().Create(m_name + "-object");
+    }
+    void OnFrame() override {
+        m_log.push_back(m_name + ":frame");
+        if (!m_next.empty()) {
+            m_host.LoadScene(m_next);
+            // The load waits for the frame to end: this scene's objects are still there.
+            m_log.push_back(m_host.scene().IsValid(m_object) ? "object-alive" : "object-gone");
+            m_next.clear();
+        }
+    }
+    void OnSceneEnd() override { m_log.push_back(m_name + ":end"); }
+
+    std::string m_next;
+    ObjectHandle m_object;
+
+private:
+    Host& m_host;
+    std::string m_name;
+    std::vector<std::string>& m_log;
+};
+}  // namespace
+
+TEST(HostScene, LoadIsAppliedAfterTheFrame) {
+    TestHost t;
+    std::vector<std::string> log;
+    RecordingScene* first = nullptr;
+    ObjectHandle kept;
+    t.host().RegisterScene("A", [&](Host& h) {
+        auto s = std::make_unique<RecordingScene>(h, "A", log);
+        first = s.get();
+        return s;
+    });
+    t.host().RegisterScene("B", [&](Host& h) { return std::make_unique<RecordingScene>(h, "B", log); });
+    ASSERT_TRUE(t.host().Start("A"));
+    const ObjectHandle aObject = first->m_object;
+    kept = t.host().scene().Create("kept");
+    t.host().scene().KeepAcrossLoads(kept);
+
+    first->m_next = "B";
+    ASSERT_TRUE(t.host().RunFrame());
+    ASSERT_TRUE(t.host().RunFrame());
+
+    const std::vector<std::string> expected = {"A:start", "A:frame", "object-alive", "A:end", "B:start", "B:frame"};
+    EXPECT_EQ(log, expected);
+    EXPECT_FALSE(t.host().scene().IsValid(aObject));
+    EXPECT_TRUE(t.host().scene().IsValid(kept));
+    EXPECT_EQ(t.host().currentSceneName(), "B");
+    EXPECT_FALSE(t.host().LoadScene("Nowhere"));
+}
+
+TEST(HostScene, HandlesOfDestroyedObjectsStopResolvingAndSlotsAreReused) {
+    HostScene scene;
+    const ObjectHandle a = scene.Create("a");
+    scene.Destroy(a);
+    EXPECT_EQ(scene.Get(a), nullptr);
+    EXPECT_EQ(scene.Find("a"), nullptr);
+    scene.FlushDestroyed();
+    const ObjectHandle b = scene.Create("b");
+    EXPECT_EQ(b.index, a.index);
+    EXPECT_EQ(scene.Get(a), nullptr) << "an old handle must not reach the slot's new object";
+    EXPECT_NE(scene.Get(b), nullptr);
+}
+
+TEST(HostScene, CloneCopiesTheTemplateAtAPlace) {
+    HostScene scene;
+    const ObjectHandle templ = scene.Create("Sprite");
+    scene.Get(templ)->transform.localScale = Vector3(2, 3, 1);
+    const ObjectHandle c = scene.Clone(templ, Vector3(5, 6, 0), 90.0f);
+    const HostObject* obj = scene.Get(c);
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->transform.position, Vector3(5, 6, 0));
+    EXPECT_EQ(obj->transform.localScale, Vector3(2, 3, 1));
+    const Vector2 p = obj->transform.TransformPoint(Vector2(1, 0));
+    EXPECT_NEAR(p.x, 5.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 8.0f, 1e-5f);
+}
+
+TEST(HostTime, FrameTimeIsCappedAndNeverZero) {
+    struct Case {
+        double elapsed;
+        float scale;
+        float expected;
+    };
+    const Case cases[] = {
+        {0.016, 1.0f, 0.016f},  {0.5, 1.0f, 0.04f},   {0.0, 1.0f, HostTime::kMinDeltaTime},
+        {-1.0, 1.0f, HostTime::kMinDeltaTime}, {0.01, 2.0f, 0.02f}, {1.0 / 0.0, 1.0f, 0.04f},
+    };
+    for (const Case& c : cases) {
+        HostTime time;
+        time.maximumDeltaTime = 0.04f;
+        time.timeScale = c.scale;
+        time.BeginFrame(c.elapsed);
+        EXPECT_FLOAT_EQ(time.deltaTime(), c.expected) << "elapsed " << c.elapsed;
+    }
+}
+
+TEST(HostCamera, ScreenToWorldHonoursRectAndPosition) {
+    TestHost t(720, 1440);
+    HostCamera& cam = t.host().CreateMainCamera();
+    t.host().backend().ReadScreenSize(t.host().screen());
+    cam.rect = {0.0f, 0.05625f, 1.0f, 0.8875f};
+    cam.orthographicSize = 568.0f;
+    EXPECT_NEAR(cam.aspect(), 640.0f / 1136.0f, 1e-4f);
+    // The centre of the screen is the world origin; the top of the camera's rectangle is y 568.
+    Vector3 centre = cam.ScreenToWorldPoint(Vector3(360, 720, 0));
+    EXPECT_NEAR(centre.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 0.0f, 1e-3f);
+    Vector3 top = cam.ScreenToWorldPoint(Vector3(720, 1440 - 81, 0));
+    EXPECT_NEAR(top.x, 320.0f, 0.1f);
+    EXPECT_NEAR(top.y, 568.0f, 0.5f);
+    t.host().scene().Find("Main Camera")->transform.position = Vector3(10, -20, 0);
+    centre = cam.ScreenToWorldPoint(Vector3(360, 720, 0));
+    EXPECT_NEAR(centre.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, -20.0f, 1e-3f);
+}
+
+TEST(Host, OpensOnlyWebAddresses) {
+    TestHost t;
+    EXPECT_TRUE(t.host().OpenURL("https://example.org/"));
+    EXPECT_FALSE(t.host().OpenURL("file:///etc/passwd"));
+    EXPECT_FALSE(t.host().OpenURL("javascript:alert(1)"));
+    EXPECT_EQ(t.backend().OpenedURLs().size(), 1u);
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "platform/HostScene.h"
+#include "platform/HostSpriteLayer.h"
+
+namespace {
+struct LayerFixture : ::testing::Test {
+    HostScene scene;
+    HostSpriteLayer layer{&scene, HostMaterial{}};
+
+    HostSpriteLayer::QuadId AddAt(Vector3 pos, float rotZ = 0.0f, Vector3 scale = Vector3::one()) {
+        const ObjectHandle client = scene.Create("Sprite");
+        HostObject* obj = scene.Get(client);
+        obj->transform.position = pos;
+        obj->transform.SetRotationZ(rotZ);
+        obj->transform.localScale = scale;
+        return layer.AddQuad(client);
+    }
+    void ExpectCorner(HostSpriteLayer::QuadId q, int i, float x, float y) {
+        const Vector3 c = layer.GetCorner(q, i);
+        EXPECT_NEAR(c.x, x, 1e-4f) << "corner " << i;
+        EXPECT_NEAR(c.y, y, 1e-4f) << "corner " << i;
+    }
+};
+}  // namespace
+
+TEST_F(LayerFixture, NewQuadDefaults) {
+    const auto q = AddAt({0, 0, 0});
+    EXPECT_EQ(layer.GetWidth(q), 0.0f);
+    EXPECT_EQ(layer.GetUV(q), Vector2());
+    EXPECT_EQ(layer.GetUVDimensions(q), Vector2());
+    EXPECT_EQ(layer.GetOffset(q), Vector3());
+    EXPECT_EQ(layer.GetColor(q), Color::white());
+    EXPECT_EQ(layer.GetDrawLayer(q), 0);
+    EXPECT_FALSE(layer.IsHidden(q));
+}
+
+TEST_F(LayerFixture, CornersAreStoredUntilTheQuadIsTransformed) {
+    const auto q = AddAt({100, 50, 0}, 90.0f, {2, 1, 1});
+    layer.SetOffset(q, {10, 0, 0});
+    layer.SetSize(q, 4, 2);
+    // Local corner (offset -2, +1) scaled by (2, 1) is (16, 1); turned 90 degrees it is (-1, 16).
+    ExpectCorner(q, 0, 99, 66);
+    ExpectCorner(q, 2, 101, 74);
+    scene.Get(layer.GetClient(q))->transform.position = Vector3(0, 0, 0);
+    ExpectCorner(q, 0, 99, 66);
+    layer.TransformQuad(q);
+    ExpectCorner(q, 0, -1, 16);
+}
+
+TEST_F(LayerFixture, HiddenQuadsLieAtTheOriginAndComeBackWhole) {
+    const auto q = AddAt({10, 10, 0});
+    layer.SetSize(q, 2, 2);
+    layer.SetHidden(q, true);
+    for (int i = 0; i < 4; ++i) ExpectCorner(q, i, 0, 0);
+    scene.Get(layer.GetClient(q))->transform.position = Vector3(20, 20, 0);
+    layer.SetColor(q, Color(1, 0, 0, 0.5f));
+    layer.SetHidden(q, false);
+    ExpectCorner(q, 1, 19, 19);
+    EXPECT_EQ(layer.Vertices()[q * 4].r, 255);
+    EXPECT_EQ(layer.Vertices()[q * 4].a, 128);
+}
+
+TEST_F(LayerFixture, MirroredUVs) {
+    const auto q = AddAt({0, 0, 0});
+    layer.SetUV(q, {0.3984375f, 0});
+    layer.SetUVDimensions(q, {-0.015625f, 0.03125f});
+    const auto& v = layer.Vertices();
+    EXPECT_FLOAT_EQ(v[q * 4 + 0].u, 0.3984375f);  // top-left takes the right edge of the frame
+    EXPECT_FLOAT_EQ(v[q * 4 + 2].u, 0.3828125f);
+    EXPECT_FLOAT_EQ(v[q * 4 + 0].v, 0.03125f);
+    EXPECT_FLOAT_EQ(v[q * 4 + 1].v, 0.0f);
+}
+
+TEST_F(LayerFixture, SortIsStableAndOnlyOnRequest) {
+    const auto a = AddAt({0, 0, 0});
+    const auto b = AddAt({0, 0, 0});
+    const auto c = AddAt({0, 0, 0});
+    layer.SetDrawLayer(a, 5);
+    layer.SetDrawLayer(b, 1);
+    layer.SetDrawLayer(c, 5);
+    EXPECT_EQ(layer.DrawOrder(), (std::vector<HostSpriteLayer::QuadId>{a, b, c}));
+    layer.Sort();
+    EXPECT_EQ(layer.DrawOrder(), (std::vector<HostSpriteLayer::QuadId>{b, a, c}));
+}
+
+TEST_F(LayerFixture, RemovedSlotsAreReused) {
+    const auto a = AddAt({0, 0, 0});
+    const auto b = AddAt({0, 0, 0});
+    layer.SetColor(a, Color(0, 0, 0, 0));
+    layer.RemoveQuad(a);
+    EXPECT_FALSE(layer.IsValid(a));
+    EXPECT_EQ(layer.QuadCount(), 1u);
+    const auto c = AddAt({0, 0, 0});
+    EXPECT_EQ(c, a);
+    EXPECT_EQ(layer.GetColor(c), Color::white()) << "a reused slot starts fresh";
+    EXPECT_EQ(layer.DrawOrder(), (std::vector<HostSpriteLayer::QuadId>{b, c}));
+    // Calls on a removed quad are ignored, not undefined.
+    layer.RemoveQuad(99);
+    EXPECT_EQ(layer.GetCorner(99, 0), Vector3());
+}
