@@ -5,6 +5,7 @@
 #include "platform/HostCamera.h"
 #include "platform/HostLog.h"
 #include "platform/HostSceneComponent.h"
+#include "platform/HostSpriteLayer.h"
 #include "platform/IAudioDevice.h"
 #include "platform/IRenderer.h"
 
@@ -54,6 +55,12 @@ HostCamera& Host::CreateCamera(const std::string& objectName) {
     HostObject* obj = m_scene.Get(m_scene.Create(objectName));
     obj->camera = std::make_unique<HostCamera>(obj, &m_screen);
     return *obj->camera;
+}
+
+HostSpriteLayer& Host::CreateSpriteLayer(const std::string& objectName, HostMaterial material) {
+    HostObject* obj = m_scene.Get(m_scene.Create(objectName));
+    obj->spriteLayer = std::make_unique<HostSpriteLayer>(&m_scene, std::move(material));
+    return *obj->spriteLayer;
 }
 
 HostCamera& Host::CreateMainCamera() { return CreateCamera("Main Camera"); }

@@ -13,6 +13,8 @@
 #include "platform/IPrefStore.h"
 
 class HostCamera;
+class HostSpriteLayer;
+struct HostMaterial;
 class HostSceneComponent;
 class IAudioDevice;
 
@@ -54,6 +56,8 @@ public:
     HostCamera& CreateMainCamera();
     // Creates a camera on a new object (the background camera).
     HostCamera& CreateCamera(const std::string& objectName);
+    // Creates a sprite layer object (named "SpriteManager_" + layer name by the scenes).
+    HostSpriteLayer& CreateSpriteLayer(const std::string& objectName, HostMaterial material);
 
     // --- Frame loop ---
     // Loads the first scene now. False when the name is unknown.
