@@ -111,4 +111,18 @@ public:
     static int GetTimeAttackMedalCount();
 
     static std::string GetVersion();
+
+    // Saved settings and progress. Only the chosen slot's progress is ever in memory: loading
+    // replaces all of it, saving writes all of it.
+    static void LoadSettings();
+    static void SaveSettings();
+    static void ResetProgress();
+    static void LoadProgress();
+    static void SaveProgress();
+    static void SaveSelectedEpisode();
+    // For the slot boxes: read straight from the store, clamped rather than validated.
+    static void LoadProgressSummary(int saveSlot, int& level, int& exp, int& numRangs);
+    // NaN is out of every limit.
+    static bool OutOfLimit(int value, int min, int max);
+    static bool OutOfLimitD(double value, double min, double max);
 };
