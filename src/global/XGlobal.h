@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "global/XLeaderboard.h"
 #include "platform/Color.h"
 
 // The game-wide state shared by every scene for the whole run. A static class: nothing is ever
@@ -30,6 +31,8 @@ public:
     static constexpr int NUM_RANGSTATUSLEVEL = 5;
     static constexpr int NUM_SAVESLOTS = 4;
     static constexpr int NUM_RANGSTATUS = static_cast<int>(RANGSTATUS::MAX);
+    static_assert(XLeaderboard::NUM_EPISODES == NUM_EPISODES);
+    static_assert(XLeaderboard::MAX_SUBMIT_VALUE == MAX_EXP && XLeaderboard::MAX_SUBMIT_VALUE == MAX_SCORE);
 
     // Texture pixels per second; the tiled backgrounds move +x and -y by this much.
     static constexpr float BACKGROUND_TILE_SPEED = 12.0f;
@@ -66,6 +69,7 @@ public:
     static inline int m_stage = 0;
     static inline int m_life = 0;
     static inline GAMEMODE m_gameMode = GAMEMODE::RPG_MODE;
+    static inline XLeaderboard m_leaderboard;
 
     // Settings, stored once for all save slots.
     static inline bool m_bSoundOn = true;
@@ -111,6 +115,7 @@ public:
     static int GetTimeAttackMedalCount();
 
     static std::string GetVersion();
+    static XLeaderboard& Leaderboard() { return m_leaderboard; }
 
     // Saved settings and progress. Only the chosen slot's progress is ever in memory: loading
     // replaces all of it, saving writes all of it.
