@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "framework/JSceneManager.h"
 #include "framework/JTools.h"
 #include "global/XTimeText.h"
 #include "platform/Host.h"
@@ -211,6 +212,21 @@ void XLeaderboard::DoSubmitEpisodeClearExp(int episode, int exp) {
     Log("DoSubmitEpisodeClearExp: " + std::to_string(episode) + ", " + std::to_string(exp));
 }
 
+void XLeaderboard::SetSceneManager(JSceneManager* sceneManager) {
+    m_sceneManagerRef = sceneManager;
+    m_sceneComponentRef = sceneManager;
+}
+
 void XLeaderboard::Log(std::string_view text) {
+    if (m_sceneManagerRef) {
+        // Only the host's current scene is known to be alive.
+        if (Host::Exists() && Host::Current().currentManager() == m_sceneComponentRef) {
+            m_sceneManagerRef->DebugOutput(text);
+            return;
+        }
+        m_sceneManagerRef = nullptr;
+        m_sceneComponentRef = nullptr;
+        JTools::Log("[ERROR] XLeaderboard: the registered scene has ended; logging to the tool log");
+    }
     JTools::Log(text);
 }

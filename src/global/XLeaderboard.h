@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+class HostSceneComponent;
 class JSceneManager;
 
 // The queue of results waiting for the online leaderboards, kept in the preference store (shared
@@ -27,7 +28,7 @@ public:
     void Initialize();
     // The scene whose report output gets the log lines; nullptr for the tool log. Each scene
     // registers itself at its start and must clear the registration at its end.
-    void SetSceneManager(JSceneManager* sceneManager) { m_sceneManagerRef = sceneManager; }
+    void SetSceneManager(JSceneManager* sceneManager);
     JSceneManager* SceneManager() const { return m_sceneManagerRef; }
 
     // Queueing: each compares with the pending value and writes at once; a refused value changes
@@ -87,6 +88,9 @@ private:
 
     bool m_bInitialized = false;
     JSceneManager* m_sceneManagerRef = nullptr;
+    // The same manager as the host knows it, taken while the pointer was known to be good, so
+    // that a scene that ended without clearing its registration is noticed without touching it.
+    const HostSceneComponent* m_sceneComponentRef = nullptr;
     std::string m_leaderboardId_Exp;
     EpisodeTexts m_leaderboardId_Score;
     EpisodeTexts m_leaderboardId_Time;

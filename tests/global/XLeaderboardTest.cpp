@@ -12,7 +12,9 @@
 
 #include "CommaLocale.h"
 #include "LogCapture.h"
+#include "framework/JSceneManager.h"
 #include "global/XGlobal.h"
+#include "platform/HostText.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -336,6 +338,67 @@ TEST(XLeaderboardLog, WithoutASceneManagerLinesGoToTheToolLog) {
     board.Log("hello");
     board.DoSubmitScore(3, 42);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"hello", "DoSubmitScore: 3, 42"}));
+}
+
+// A scene whose report text is an object of the test's making.
+class ReportScene : public JSceneManager {
+public:
+    void AttachText(HostObject& object) { UseDebugOutputText(object); }
+};
+
+struct SceneFixture {
+    TestHost t;
+    ReportScene* scene = nullptr;
+    std::string* report = nullptr;
+
+    SceneFixture() {
+        for (const char* name : {"A", "B"}) {
+            t.host().RegisterScene(name, [this](Host& host) {
+                host.CreateMainCamera();
+                auto s = std::make_unique<ReportScene>();
+                scene = s.get();
+                return s;
+            });
+        }
+        t.host().Start("A");
+        HostScene& objects = t.host().scene();
+        HostObject* obj = objects.Get(objects.Create("_DebugOutput"));
+        obj->text = std::make_unique<HostText>();
+        scene->AttachText(*obj);
+        report = &obj->text->text;
+    }
+};
+
+TEST(XLeaderboardLog, LinesGoToTheRegisteredScenesReport) {
+    SceneFixture f;
+    LogCapture log;
+    XLeaderboard board;
+    board.Initialize();
+    board.SetSceneManager(f.scene);
+    board.DoSubmitExp(7);
+    EXPECT_EQ(*f.report, "DoSubmitExp: 7\n");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"DoSubmitExp: 7"});  // the report passes it on once
+
+    board.SetSceneManager(nullptr);
+    board.Log("after the scene");
+    EXPECT_EQ(*f.report, "DoSubmitExp: 7\n");
+    EXPECT_EQ(log.Count("after the scene"), 1);
+}
+
+TEST(XLeaderboardLog, AnEndedSceneThatStayedRegisteredIsNotTouched) {
+    SceneFixture f;
+    LogCapture log;
+    XLeaderboard board;
+    board.SetSceneManager(f.scene);
+    f.t.host().LoadScene("B");
+    f.t.host().RunFrame();  // scene A ends and its manager is freed
+
+    board.Log("late line");
+    EXPECT_EQ(board.SceneManager(), nullptr);
+    EXPECT_EQ(log.Count("late line"), 1);
+    EXPECT_EQ(log.CountContaining("registered scene has ended"), 1);
+    board.Log("later line");
+    EXPECT_EQ(log.CountContaining("registered scene has ended"), 1);
 }
 
 TEST(XLeaderboardGlobal, OneObjectForTheWholeRun) {
