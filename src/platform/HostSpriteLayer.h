@@ -30,6 +30,10 @@ public:
     const HostMaterial& material() const { return m_material; }
     void SetMaterial(HostMaterial material);
 
+    // Where the layer is drawn among the scene's layers (lower first); the scene tables set it.
+    int layerOrder() const { return m_layerOrder; }
+    void SetLayerOrder(int order) { m_layerOrder = order; }
+
     // A new quad: size 0 x 0, zero UVs, offset 0, opaque white, draw layer 0, shown.
     QuadId AddQuad(ObjectHandle client);
     void RemoveQuad(QuadId quad);
@@ -105,6 +109,7 @@ private:
     std::vector<QuadId> m_order;
     std::vector<QuadId> m_freeQuads;
     size_t m_liveCount = 0;
+    int m_layerOrder = 0;
     uint32_t m_dirtyBegin = 0;
     uint32_t m_dirtyEnd = 0;
     bool m_orderChanged = false;
