@@ -2,6 +2,12 @@
 
 #include <string>
 
+#include "database/XDatabaseEp1.h"
+#include "database/XDatabaseEp2.h"
+#include "database/XDatabaseEp3.h"
+#include "database/XDatabaseEp4.h"
+#include "database/XDatabaseEp5.h"
+#include "database/XDatabaseEp6.h"
 #include "framework/JTools.h"
 
 namespace {
@@ -21,7 +27,13 @@ void XDatabase::ConstructLevelExpList() {
 }
 
 void XDatabase::ConstructEpisodeList() {
-    // The episode tables append their records here, episode 1 first; index 5 is the test episode.
+    // Episode 1 first; index 5 is the test episode.
+    m_episodeList.push_back(XDatabaseEp1::ContructEpisodeInfo());
+    m_episodeList.push_back(XDatabaseEp2::ContructEpisodeInfo());
+    m_episodeList.push_back(XDatabaseEp3::ContructEpisodeInfo());
+    m_episodeList.push_back(XDatabaseEp4::ContructEpisodeInfo());
+    m_episodeList.push_back(XDatabaseEp5::ContructEpisodeInfo());
+    m_episodeList.push_back(XDatabaseEp6::ContructEpisodeInfo());
 }
 
 XEpisodeInfo* XDatabase::GetEpisodeInfo(int episode) {
