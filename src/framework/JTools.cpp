@@ -193,9 +193,9 @@ int JTools::RandomI(int min, int max) {
         return min;
     }
     if (range <= 1) return min;
-    const std::int64_t value = static_cast<std::int64_t>(min) + static_cast<std::int64_t>(u * static_cast<double>(range));
-    // u * range can round up to range itself when the range is near 2^32.
-    return value >= max ? max - 1 : static_cast<int>(value);
+    // u is at most 1 - 2^-53 and the range at most 2^32 - 1, so u * range rounds to less than
+    // range - 2^-22 and its truncation stays below max.
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(u * static_cast<double>(range)));
 }
 
 bool JTools::RandomB() { return RandomI(0, 2) == 1; }

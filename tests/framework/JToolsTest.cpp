@@ -234,6 +234,17 @@ TEST(JToolsWrap, HugeAmountsStayInRange) {
         const double r = JTools::NormalizeD(amount, 0, 360);
         EXPECT_TRUE(r >= 0 && r < 360) << amount << " gave " << r;
     }
+    // Here the truncated quotient is one off, which would put the remainder outside [0, p).
+    struct Exact {
+        float amount, period;
+    };
+    for (const Exact& c : {Exact{1819774.5f, 0.7f}, Exact{-1013700.06f, 0.7f}, Exact{-1819774.5f, 0.7f}}) {
+        double want = std::fmod(static_cast<double>(c.amount), static_cast<double>(c.period));
+        if (want < 0) want += static_cast<double>(c.period);
+        EXPECT_EQ(JTools::NormalizeF(c.amount, 0, c.period), static_cast<float>(want)) << c.amount;
+        const float shifted = JTools::NormalizeF(c.amount, 10, 10 + c.period);
+        EXPECT_TRUE(shifted >= 10 && shifted < 10 + c.period) << c.amount << " gave " << shifted;
+    }
     // Double still has the precision for this one.
     EXPECT_EQ(JTools::NormalizeD(3e9, 0, 360), 120.0);
     EXPECT_EQ(JTools::NormalizeD(-3e9 - 0.5, 0, 360), 239.5);
