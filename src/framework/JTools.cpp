@@ -193,8 +193,8 @@ int JTools::RandomI(int min, int max) {
         return min;
     }
     if (range <= 1) return min;
-    // u is at most 1 - 2^-53 and the range at most 2^32 - 1, so u * range rounds to less than
-    // range - 2^-22 and its truncation stays below max.
+    // u is at most 1 - 2^-53 and the range below 2^32, so u * range misses range by at least half
+    // a double step and rounds below it: the truncation never reaches max.
     return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(u * static_cast<double>(range)));
 }
 
