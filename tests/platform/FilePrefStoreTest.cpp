@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/FilePrefStore.h"
+#include "platform/Host.h"
+#include "platform/HostLog.h"
+#include "platform/HostSceneComponent.h"
+#include "platform/NullBackend.h"
+#include "platform/PrefFileFormat.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entries = std::map<std::string, MemoryPrefStore::Value>;
+using Step = FilePrefStore::CommitStep;
+using Fault = FilePrefStore::Fault;
+
+constexpr Step kSteps[] = {Step::WriteTemp, Step::SyncTemp, Step::MoveToBackup, Step::ReplaceMain,
+                           Step::SyncFolder};
+
+// Two generations of a save: B changes every value of A and adds one key.
+const Entries kGenA = {
+    {"_SaveSlot", 1},
+    {"_bSoundOn", 1},
+    {"Slot1_Exp", 1200},
+    {"Slot1_Name", std::string("old \"name\"\nline")},
+    {"Slot1_Weapon", std::string("1,2,3")},
+};
+const Entries kGenB = {
+    {"_SaveSlot", 2},
+    {"_bSoundOn", 0},
+    {"Slot1_Exp", -77},
+    {"Slot1_Name", std::string("new %name%")},
+    {"Slot1_Weapon", std::string("4,5,6")},
+    {"_SubmitExp", 99},
+};
+
+std::string Line(const std::string& payload) {
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08x", PrefFileFormat::Crc32(payload));
+    return std::string(crc) + " " + payload + "\n";
+}
+
+void Apply(IPrefStore& store, const Entries& entries) {
+    for (const auto& [key, value] : entries) {
+        if (const auto* i = std::get_if<int32_t>(&value)) store.SetInt(key, *i);
+        else store.SetString(key, std::get<std::string>(value));
+    }
+}
+
+// One line of a written file: its byte range (newline included) and the key it holds, if any.
+struct FileLine {
+    size_t begin;
+    size_t end;  // one past the newline
+    std::string key;
+};
+
+std::vector<FileLine> LinesOf(const std::string& bytes) {
+    std::vector<FileLine> lines;
+    size_t begin = 0;
+    while (begin < bytes.size()) {
+        const size_t nl = bytes.find('\n', begin);
+        const size_t end = nl == std::string::npos ? bytes.size() : nl + 1;
+        const std::string line = bytes.substr(begin, end - begin);
+        FileLine fl{begin, end, {}};
+        if (line.compare(9, 2, "i ") == 0 || line.compare(9, 2, "s ") == 0) {
+            const size_t keyEnd = line.find(' ', 11);
+            PrefFileFormat::Unescape(std::string_view(line).substr(11, keyEnd - 11), fl.key);
+        }
+        lines.push_back(fl);
+        begin = end;
+    }
+    return lines;
+}
+
+class FilePrefStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("vorlu-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        m_previousSink = HostLog::SetSink([this](std::string_view line) { m_log.emplace_back(line); });
+    }
+    void TearDown() override {
+        HostLog::SetSink(m_previousSink);
+        fs::remove_all(m_dir);
+    }
+
+    std::string dir() const { return m_dir.string(); }
+    fs::path main() const { return m_dir / FilePrefStore::kFileName; }
+    fs::path backup() const { return main().string() + ".bak"; }
+    fs::path temp() const { return main().string() + ".tmp"; }
+
+    static std::string ReadBytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void WriteBytes(const fs::path& p, const std::string& bytes) {
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    // What a restarted game would find.
+    Entries Reload() {
+        FilePrefStore store(dir());
+        return store.memory().Entries();
+    }
+
+    // Leaves generation B in the main file and A in the backup; returns the main file's bytes.
+    std::string CommitBothGenerations() {
+        FilePrefStore store(dir());
+        Apply(store, kGenA);
+        store.HostCommit();
+        Apply(store, kGenB);
+        store.HostCommit();
+        m_log.clear();
+        return ReadBytes(main());
+    }
+
+    fs::path m_dir;
+    std::vector<std::string> m_log;
+    HostLog::Sink m_previousSink;
+};
+
+}  // namespace
+
+TEST_F(FilePrefStoreTest, CommitsOnlyWhatWasWrittenAndKeepsThePreviousGeneration) {
+    m_dir /= "not/yet/made";
+    int steps = 0;
+    {
+        FilePrefStore store(dir());
+        store.SetFaultHook([&](Step) {
+            ++steps;
+            return Fault::None;
+        });
+        store.HostCommit();
+        EXPECT_EQ(steps, 0);
+        EXPECT_FALSE(fs::exists(m_dir)) << "nothing written, nothing committed";
+
+        Apply(store, kGenA);
+        EXPECT_TRUE(store.commitPending());
+        store.HostCommit();
+        EXPECT_EQ(steps, 5);
+        EXPECT_FALSE(store.commitPending());
+        EXPECT_FALSE(fs::exists(backup())) << "no previous generation yet";
+
+        store.HostCommit();
+        EXPECT_EQ(steps, 5);
+
+        Apply(store, kGenB);
+        store.HostCommit();
+    }
+    EXPECT_EQ(Reload(), kGenB);
+    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_EQ(PrefFileFormat::Read(ReadBytes(backup())).entries, kGenA);
+    EXPECT_TRUE(m_log.empty());
+}
+
+TEST_F(FilePrefStoreTest, KeysAndValuesWithAnyCharacterSurviveARestart) {
+    const Entries awkward = {
+        {"new\nline", std::string("a\nb\r\n")},
+        {"\"quote\"", std::string("it's \"quoted\"")},
+        {"'single'", std::string("%41%")},
+        {"spaced key ", std::string(" ")},
+        {"", std::string("empty key")},
+        {"empty", std::string()},
+        {std::string("n\0l", 3), std::string("\0", 1)},
+        {"tab\there", std::string("\xe3\x81\x82\t\xff")},
+        {"i", INT32_MIN},
+    };
+    {
+        FilePrefStore store(dir());
+        Apply(store, awkward);
+        store.HostCommit();
+    }
+    EXPECT_EQ(Reload(), awkward);
+}
+
+TEST_F(FilePrefStoreTest, TruncatedAtEveryOffsetKeepsEveryWholeEntry) {
+    const std::string bytes = CommitBothGenerations();
+    const std::string backupBytes = ReadBytes(backup());
+    const std::vector<FileLine> lines = LinesOf(bytes);
+
+    for (const bool withBackup : {true, false}) {
+        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+            SCOPED_TRACE("cut at " + std::to_string(cut) + (withBackup ? " with backup" : " alone"));
+            WriteBytes(main(), bytes.substr(0, cut));
+            if (withBackup) WriteBytes(backup(), backupBytes);
+            else fs::remove(backup());
+            m_log.clear();
+
+            const Entries got = Reload();
+            for (const FileLine& line : lines) {
+                if (line.key.empty()) continue;
+                // The newline is not needed to trust a line.
+                if (cut >= line.end - 1) {
+                    EXPECT_EQ(got.at(line.key), kGenB.at(line.key)) << line.key;
+                } else if (withBackup && kGenA.count(line.key)) {
+                    EXPECT_EQ(got.at(line.key), kGenA.at(line.key)) << line.key;
+                } else {
+                    EXPECT_EQ(got.count(line.key), 0u) << line.key;
+                }
+            }
+            EXPECT_EQ(m_log.size(), cut >= bytes.size() - 1 ? 0u : 1u);
+        }
+    }
+}
+
+TEST_F(FilePrefStoreTest, FlippedBytesLoseOnlyTheDamagedLine) {
+    const std::string bytes = CommitBothGenerations();
+    const std::vector<FileLine> lines = LinesOf(bytes);
+
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        for (const unsigned char mask : {0x01, 0x20, 0x80, 0xff}) {
+            SCOPED_TRACE("byte " + std::to_string(at) + " xor " + std::to_string(mask));
+            std::string damaged = bytes;
+            damaged[at] = static_cast<char>(damaged[at] ^ mask);
+            WriteBytes(main(), damaged);
+            m_log.clear();
+
+            const Entries got = Reload();
+            for (const FileLine& line : lines) {
+                if (line.key.empty()) continue;
+                // A damaged newline joins the line to the next one.
+                const bool hit = (at >= line.begin && at < line.end) || (line.begin > 0 && at == line.begin - 1);
+                const Entries& expected = hit ? kGenA : kGenB;
+                if (expected.count(line.key)) {
+                    EXPECT_EQ(got.at(line.key), expected.at(line.key)) << line.key;
+                } else {
+                    EXPECT_EQ(got.count(line.key), 0u) << line.key;
+                }
+            }
+            EXPECT_EQ(m_log.size(), 1u);
+        }
+    }
+}
+
+TEST_F(FilePrefStoreTest, DamagedMainIsReplacedWithoutOverwritingTheGoodBackup) {
+    const std::string bytes = CommitBothGenerations();
+    WriteBytes(main(), bytes.substr(0, bytes.size() / 2));
+    {
+        FilePrefStore store(dir());
+        store.SetInt("Slot1_Exp", 5);
+        store.HostCommit();
+    }
+    EXPECT_EQ(PrefFileFormat::Read(ReadBytes(backup())).entries, kGenA);
+    const Entries got = Reload();
+    EXPECT_EQ(got.at("Slot1_Exp"), MemoryPrefStore::Value(5));
+    for (const auto& [key, value] : kGenA) EXPECT_EQ(got.count(key), 1u) << key;
+}
+
+TEST_F(FilePrefStoreTest, LeftoverTemporaryFileIsIgnoredAndReplaced) {
+    const std::string bytes = CommitBothGenerations();
+    const std::string leftovers[] = {"", bytes.substr(0, 40), "\xff\xfe garbage\n\n\n",
+                                     PrefFileFormat::Write({{"_SaveSlot", 3}})};
+    for (const std::string& leftover : leftovers) {
+        SCOPED_TRACE(leftover);
+        WriteBytes(temp(), leftover);
+        FilePrefStore store(dir());
+        EXPECT_EQ(store.memory().Entries(), kGenB);
+        store.SetInt("_SaveSlot", 2);
+        store.HostCommit();
+        EXPECT_FALSE(fs::exists(temp()));
+        EXPECT_EQ(Reload(), kGenB);
+    }
+}
+
+TEST_F(FilePrefStoreTest, BackupIsUsedWhenTheMainFileIsMissingOrUnreadable) {
+    const std::string bytes = CommitBothGenerations();
+    const std::string current = PrefFileFormat::Write(kGenB);
+    const std::string newerVersion = Line("vorlu-prefs 9") + current.substr(current.find('\n') + 1);
+    struct Case {
+        const char* name;
+        bool removeMain;
+        std::string mainBytes;
+    };
+    const Case cases[] = {{"missing", true, ""}, {"newer format", false, newerVersion}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.removeMain) fs::remove(main());
+        else WriteBytes(main(), c.mainBytes);
+        m_log.clear();
+        EXPECT_EQ(Reload(), kGenA);
+        ASSERT_EQ(m_log.size(), 1u);
+        EXPECT_NE(m_log[0].find("using the backup"), std::string::npos) << m_log[0];
+    }
+    fs::remove(main());
+    fs::remove(backup());
+    m_log.clear();
+    EXPECT_TRUE(Reload().empty());
+    EXPECT_TRUE(m_log.empty()) << "a first run has nothing to report";
+}
+
+TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextCommit) {
+    for (const Step failing : kSteps) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        fs::remove_all(m_dir);
+        FilePrefStore store(dir());
+        Apply(store, kGenA);
+        store.HostCommit();
+        Apply(store, kGenB);
+
+        int failures = 0;
+        store.SetFaultHook([&](Step step) {
+            if (step != failing) return Fault::None;
+            ++failures;
+            return Fault::Fail;
+        });
+        m_log.clear();
+        store.HostCommit();
+        store.HostCommit();
+        store.HostCommit();
+        EXPECT_EQ(failures, 3);
+        ASSERT_EQ(m_log.size(), 1u);
+        EXPECT_NE(m_log[0].find("could not save"), std::string::npos) << m_log[0];
+        EXPECT_TRUE(store.commitPending());
+        EXPECT_FALSE(fs::exists(temp()));
+        EXPECT_EQ(store.memory().Entries(), kGenB) << "the memory stays the truth";
+        // Only the folder sync comes after the new file is in place.
+        EXPECT_EQ(Reload(), failing == Step::SyncFolder ? kGenB : kGenA);
+
+        store.SetFaultHook({});
+        m_log.clear();
+        store.HostCommit();
+        EXPECT_FALSE(store.commitPending());
+        EXPECT_EQ(m_log.size(), 1u) << "recovery is reported";
+        EXPECT_EQ(Reload(), kGenB);
+    }
+}
+
+TEST_F(FilePrefStoreTest, KilledBetweenStepsLeavesOneWholeGeneration) {
+    for (const Step killed : kSteps) {
+        SCOPED_TRACE(static_cast<int>(killed));
+        fs::remove_all(m_dir);
+        {
+            FilePrefStore store(dir());
+            Apply(store, kGenA);
+            store.HostCommit();
+            Apply(store, kGenB);
+            int asked = 0;
+            store.SetFaultHook([&](Step step) {
+                ++asked;
+                return step == killed ? Fault::Kill : Fault::None;
+            });
+            store.HostCommit();
+            const int askedAtKill = asked;
+            store.SetInt("after", 1);
+            store.HostCommit();
+            EXPECT_EQ(asked, askedAtKill) << "a dead process writes nothing more";
+        }
+        // The new generation counts once its name is in place.
+        const bool renamed = killed == Step::SyncFolder;
+        EXPECT_EQ(Reload(), renamed ? kGenB : kGenA);
+
+        // The restarted game saves over whatever the crash left.
+        {
+            FilePrefStore store(dir());
+            store.SetInt("_SaveSlot", 3);
+            store.HostCommit();
+        }
+        EXPECT_FALSE(fs::exists(temp()));
+        EXPECT_EQ(Reload().at("_SaveSlot"), MemoryPrefStore::Value(3));
+    }
+}
+
+namespace {
+// Writes one entry in the given frame.
+class WritingScene : public HostSceneComponent {
+public:
+    WritingScene(Host& host, int frame) : m_host(host), m_frame(frame) {}
+    void OnSceneStart() override {}
+    void OnFrame() override {
+        if (m_count++ == m_frame) m_host.Prefs().SetInt("_bMusicOn", 1);
+    }
+    void OnSceneEnd() override { m_host.Prefs().SetInt("_bSoundOn", 0); }
+
+private:
+    Host& m_host;
+    int m_frame;
+    int m_count = 0;
+};
+}  // namespace
+
+TEST_F(FilePrefStoreTest, HostCommitsAtTheEndOfTheWritingFrameAndAtShutdown) {
+    {
+        Host host(std::make_unique<NullBackend>(), std::make_unique<FilePrefStore>(dir()));
+        host.SetFixedFrameTime(1.0f / 60.0f);
+        host.SetPacing(false);
+        host.RegisterScene("Test", [](Host& h) { return std::make_unique<WritingScene>(h, 2); });
+        ASSERT_TRUE(host.Start("Test"));
+        host.RunFrame();
+        host.RunFrame();
+        EXPECT_FALSE(fs::exists(main()));
+        host.RunFrame();
+        EXPECT_EQ(Reload(), (Entries{{"_bMusicOn", 1}}));
+        host.Shutdown();
+    }
+    EXPECT_EQ(Reload(), (Entries{{"_bMusicOn", 1}, {"_bSoundOn", 0}}));
+}
