@@ -9,11 +9,9 @@
 #include "database/XDatabaseEp5.h"
 #include "database/XDatabaseEp6.h"
 #include "framework/JTools.h"
+#include "global/XGlobal.h"
 
 namespace {
-// Experience of every level past the highest one: never reached.
-constexpr int EXP_OUT_OF_REACH = 999999999;
-
 void LogError(const std::string& text) { JTools::Log("[ERROR] " + text); }
 }  // namespace
 
@@ -68,7 +66,8 @@ int XDatabase::GetExpForLevel(int level) {
         return 0;
     }
     const size_t index = static_cast<size_t>(level) - 2;
-    return index < m_levelExpList.size() ? m_levelExpList[index] : EXP_OUT_OF_REACH;
+    // Past the highest level the next one is out of reach.
+    return index < m_levelExpList.size() ? m_levelExpList[index] : XGlobal::MAX_EXP;
 }
 
 int XDatabase::GetLevelForExp(int exp) {
