@@ -14,19 +14,31 @@ void EnsureDatabase() {
     (void)built;
 }
 
-class LevelTable : public ::testing::Test {
+class BuiltDatabase : public ::testing::Test {
 protected:
     void SetUp() override { EnsureDatabase(); }
 };
 
 }  // namespace
 
-TEST_F(LevelTable, NineEntriesAndMaxLevelTen) {
+TEST_F(BuiltDatabase, SixEpisodesOfTwelveStages) {
+    LogCapture log;
+    ASSERT_EQ(XDatabase::GetNumEpisodes(), 6);
+    for (int episode = 0; episode < 6; ++episode) {
+        EXPECT_EQ(XDatabase::GetNumStages(episode), 12) << "episode " << episode;
+        EXPECT_TRUE(XDatabase::GetStageInfo(episode, 11)->IsBossStage()) << "episode " << episode;
+    }
+    // Index 5 is the test episode, reachable though never played.
+    EXPECT_EQ(XDatabase::GetEpisodeInfo(5)->m_crabLife, 180);
+    EXPECT_EQ(log.CountErrors(), 0);
+}
+
+TEST_F(BuiltDatabase, NineEntriesAndMaxLevelTen) {
     EXPECT_EQ(XDatabase::m_levelExpList.size(), 9u);
     EXPECT_EQ(XDatabase::GetMaxLevel(), 10);
 }
 
-TEST_F(LevelTable, LevelForExpCountsThresholdsReached) {
+TEST_F(BuiltDatabase, LevelForExpCountsThresholdsReached) {
     const struct {
         int exp;
         int level;
@@ -35,7 +47,7 @@ TEST_F(LevelTable, LevelForExpCountsThresholdsReached) {
     for (const auto& c : cases) EXPECT_EQ(XDatabase::GetLevelForExp(c.exp), c.level) << "exp " << c.exp;
 }
 
-TEST_F(LevelTable, ExpForLevel) {
+TEST_F(BuiltDatabase, ExpForLevel) {
     const struct {
         int level;
         int exp;
@@ -45,7 +57,7 @@ TEST_F(LevelTable, ExpForLevel) {
     EXPECT_EQ(log.CountErrors(), 0);
 }
 
-TEST_F(LevelTable, ExpForLevelBelowOneIsZeroAndLogged) {
+TEST_F(BuiltDatabase, ExpForLevelBelowOneIsZeroAndLogged) {
     for (int level : {0, -1, -2147483647 - 1}) {
         LogCapture log;
         EXPECT_EQ(XDatabase::GetExpForLevel(level), 0) << "level " << level;
@@ -53,7 +65,7 @@ TEST_F(LevelTable, ExpForLevelBelowOneIsZeroAndLogged) {
     }
 }
 
-TEST_F(LevelTable, EveryLevelIsReachedByItsOwnExp) {
+TEST_F(BuiltDatabase, EveryLevelIsReachedByItsOwnExp) {
     for (int level = 1; level <= XDatabase::GetMaxLevel(); ++level) {
         const int exp = XDatabase::GetExpForLevel(level);
         EXPECT_EQ(XDatabase::GetLevelForExp(exp), level);

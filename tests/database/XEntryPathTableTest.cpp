@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "BuiltCampaign.h"
 #include "LogCapture.h"
 #include "database/XDatabaseEntryPath.h"
 
@@ -422,4 +423,25 @@ TEST_F(EntryPathFiling, ATypeWithoutAGroupListIsLoggedAndFilesNothing) {
     EXPECT_EQ(log.CountErrors(), 2);
     EXPECT_EQ(XDatabaseEntryPath::m_pathGroupList.size(), 10u);
     EXPECT_EQ(XDatabaseEntryPath::GetPathGroupIndex(NONE, 0), -1);
+}
+
+TEST_F(EntryPathTable, EveryPathTheStagesNameExists) {
+    LogCapture log;
+    int formations = 0;
+    for (const auto& episode : BuiltCampaign::Episodes()) {
+        for (const auto& stage : episode->m_stageList) {
+            for (const auto& wave : stage->m_waveList) {
+                for (const auto& f : wave->m_formationList) {
+                    if (!f->IsFlyAway()) continue;
+                    ++formations;
+                    const auto path = XDatabaseEntryPath::GetEntryPath(f->m_entryPathType, f->m_entryPathGroupId,
+                                                                       f->m_entryPathSubIndex, f->m_entryPathFlags);
+                    EXPECT_GE(path->size(), 3u) << "path " << Name(f->m_entryPathType) << "/" << f->m_entryPathGroupId
+                                                << "/" << f->m_entryPathSubIndex;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(formations, 222);
+    EXPECT_EQ(log.CountErrors(), 0);
 }
