@@ -39,8 +39,8 @@ private:
 }  // namespace
 
 TEST(HostScene, LoadIsAppliedAfterTheFrame) {
+    std::vector<std::string> log;  // outlives the host, whose shutdown ends the scene
     TestHost t;
-    std::vector<std::string> log;
     RecordingScene* first = nullptr;
     ObjectHandle kept;
     t.host().RegisterScene("A", [&](Host& h) {
