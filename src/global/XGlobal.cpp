@@ -79,7 +79,7 @@ int XGlobal::GetScoreAttackMedalCount() {
     for (int e = 0; e < NUM_EPISODES; ++e) {
         if (ScoreAttackCompleted(e)) ++count;
     }
-    return std::min(count, NUM_EPISODES);
+    return JTools::MinI(count, NUM_EPISODES);
 }
 
 int XGlobal::GetTimeAttackMedalCount() {
@@ -87,7 +87,7 @@ int XGlobal::GetTimeAttackMedalCount() {
     for (int e = 0; e < NUM_EPISODES; ++e) {
         if (TimeAttackCompleted(e)) ++count;
     }
-    return std::min(count, NUM_EPISODES);
+    return JTools::MinI(count, NUM_EPISODES);
 }
 
 std::string XGlobal::GetVersion() {
@@ -282,16 +282,16 @@ void XGlobal::LoadProgressSummary(int saveSlot, int& level, int& exp, int& numRa
 
     level = 1;
     const std::string levelKey = SlotKey(saveSlot, "StatusLevel");
-    if (prefs.HasKey(levelKey)) level = std::clamp(prefs.GetInt(levelKey, 1), 1, MAX_LEVEL);
+    if (prefs.HasKey(levelKey)) level = JTools::ClampI(prefs.GetInt(levelKey, 1), 1, MAX_LEVEL);
 
     exp = 0;
     const std::string expKey = SlotKey(saveSlot, "StatusExp");
-    if (prefs.HasKey(expKey)) exp = std::clamp(prefs.GetInt(expKey, 0), 0, MAX_EXP);
+    if (prefs.HasKey(expKey)) exp = JTools::ClampI(prefs.GetInt(expKey, 0), 0, MAX_EXP);
 
     numRangs = 0;
     for (int i = 0; i < MAX_BOOMERANGS; ++i) {
         const std::string key = SlotKey(saveSlot, "bHasBoomerang", i);
         if (prefs.HasKey(key) && prefs.GetInt(key, 0) != 0) ++numRangs;
     }
-    numRangs = std::clamp(numRangs, MIN_BOOMERANGS, MAX_BOOMERANGS);
+    numRangs = JTools::ClampI(numRangs, MIN_BOOMERANGS, MAX_BOOMERANGS);
 }
