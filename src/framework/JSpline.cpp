@@ -205,7 +205,9 @@ Vector3 JSpline::GetNodePos(int nodeIndex) const {
 Vector3 JSpline::GetSegmentPosition(Vector3 startPos, Vector3 startVel, Vector3 endPos, Vector3 endVel,
                                     float ratio) {
     const Vector3 inputs[4] = {startVel, startPos, endPos, endVel};
-    for (int row = 0; row < 4; ++row) m_matrix0[row] = {inputs[row].x, inputs[row].y, inputs[row].z, row == 3 ? 1.0f : 0.0f};
+    for (int row = 0; row < 4; ++row) {
+        m_matrix0[row] = {inputs[row].x, inputs[row].y, inputs[row].z, row == 3 ? 1.0f : 0.0f};
+    }
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
             float sum = 0.0f;

@@ -24,8 +24,8 @@ public:
 
     // Appends maxNodes empty node records; nodes are never added beyond them.
     void Create(int maxNodes);
-    // A node beyond the records made by Create is dropped (and logged); so is a node that
-    // repeats the last one.
+    // A node beyond the records made by Create is dropped and logged; one that repeats the last
+    // node is dropped silently, so no segment has zero length.
     void AddNode(Vector3 pos);
     // Empties the path but keeps the records for the next one.
     void Reset();

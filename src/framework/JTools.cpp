@@ -177,9 +177,8 @@ float JTools::UnitRand() {
 
 float JTools::RandomF(float min, float max) {
     // In double so that a range wider than the largest float cannot overflow.
-    const double value =
-        (static_cast<double>(max) - static_cast<double>(min)) * static_cast<double>(UnitRand()) + static_cast<double>(min);
-    const float result = static_cast<float>(value);
+    const double lo = static_cast<double>(min);
+    const float result = static_cast<float>((static_cast<double>(max) - lo) * static_cast<double>(UnitRand()) + lo);
     // Rounding to float can reach max itself; the last float below it is the top of the range.
     if (min < max && result >= max) return std::nextafter(max, min);
     return result;
@@ -275,7 +274,9 @@ Color JTools::InterpolateColor(Color sourceColor, Color targetColor, float ratio
 
 // ---- Interpolation curves ----
 
-float JTools::InterpolateLinear(float source, float target, float ratio) { return Blend(source, target, Clamp01(ratio)); }
+float JTools::InterpolateLinear(float source, float target, float ratio) {
+    return Blend(source, target, Clamp01(ratio));
+}
 double JTools::InterpolateLinearD(double source, double target, float ratio) {
     return BlendD(source, target, Clamp01(ratio));
 }

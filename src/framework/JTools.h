@@ -65,8 +65,12 @@ public:
 
     static int MinI(int amount0, int amount1) { return amount0 < amount1 ? amount0 : amount1; }
     static int MaxI(int amount0, int amount1) { return amount0 > amount1 ? amount0 : amount1; }
-    static std::int64_t MinI64(std::int64_t amount0, std::int64_t amount1) { return amount0 < amount1 ? amount0 : amount1; }
-    static std::int64_t MaxI64(std::int64_t amount0, std::int64_t amount1) { return amount0 > amount1 ? amount0 : amount1; }
+    static std::int64_t MinI64(std::int64_t amount0, std::int64_t amount1) {
+        return amount0 < amount1 ? amount0 : amount1;
+    }
+    static std::int64_t MaxI64(std::int64_t amount0, std::int64_t amount1) {
+        return amount0 > amount1 ? amount0 : amount1;
+    }
     static float MinF(float amount0, float amount1) { return amount0 < amount1 ? amount0 : amount1; }
     static float MaxF(float amount0, float amount1) { return amount0 > amount1 ? amount0 : amount1; }
     static double MinD(double amount0, double amount1) { return amount0 < amount1 ? amount0 : amount1; }
@@ -77,7 +81,9 @@ public:
     static std::int64_t ClampI64(std::int64_t amount, std::int64_t min, std::int64_t max) {
         return amount < min ? min : (amount > max ? max : amount);
     }
-    static float ClampF(float amount, float min, float max) { return amount < min ? min : (amount > max ? max : amount); }
+    static float ClampF(float amount, float min, float max) {
+        return amount < min ? min : (amount > max ? max : amount);
+    }
     static double ClampD(double amount, double min, double max) {
         return amount < min ? min : (amount > max ? max : amount);
     }

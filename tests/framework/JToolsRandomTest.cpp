@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -44,7 +43,8 @@ void NextDrawIs(std::uint64_t output) { JTools::SetRandomState(StateBeforeDraw(o
 }  // namespace
 
 TEST(JToolsRandom, ForcedDrawsReachTheGenerator) {
-    for (std::uint64_t out : std::initializer_list<std::uint64_t>{0x0123456789ABCDEFull, 0x8000000000000000ull, TOP_DRAW, BOTTOM_DRAW}) {
+    const std::uint64_t draws[] = {0x0123456789ABCDEFull, 0x8000000000000000ull, TOP_DRAW, BOTTOM_DRAW};
+    for (std::uint64_t out : draws) {
         NextDrawIs(out);
         EXPECT_EQ(JTools::UnitRand(), static_cast<float>(out >> 40) / 16777216.0f) << std::hex << out;
     }
