@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/JAudioManager.h"
+#include "framework/JTools.h"
 #include "platform/Host.h"
 #include "platform/HostSoundSource.h"
 
@@ -110,7 +111,7 @@ void JAudioSource::Update(float deltaTime) {
         case STATE::FADEOUT: {
             // A fade of no length is over at once rather than a division by zero.
             const float ratio = m_fadeOutDuration > 0.0f ? m_stateTime / m_fadeOutDuration : 1.0f;
-            src->SetVolume(m_volume + (0.0f - m_volume) * std::clamp(ratio, 0.0f, 1.0f));
+            src->SetVolume(JTools::InterpolateLinear(m_volume, 0.0f, ratio));
             if (ratio >= 1.0f) Stop();
             break;
         }

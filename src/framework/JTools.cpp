@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/JGlobal.h"
+#include "platform/Host.h"
 #include "platform/HostLog.h"
 
 namespace {
@@ -33,7 +34,9 @@ std::unique_ptr<HostTransform> JTools::m_gameObj;
 
 namespace {
 
+// The seed comes from the host's tick count, so that a scripted backend makes runs repeatable.
 std::uint64_t MillisecondTicks() {
+    if (Host::Exists()) return Host::Current().TickMilliseconds();
     using namespace std::chrono;
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
