@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/InputScript.h"
+
+namespace {
+
+const char* kScript = R"(# a tap, a drag and the pause keys
+0 key P
+0 key Up      # two keys in one frame
+2 touch down 7 100 200
+3 touch move 7 110.5 190
+5 touch up 7 110.5 190
+5 touch down 8 1 2
+6 touch cancel 8 1 2
+8 mouse 320 400 down
+10 mouse 330 410 up
+12 key Escape
+)";
+
+}  // namespace
+
+TEST(InputScript, PlaysEventsInTheirFrames) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse(kScript, "test.txt", script, error)) << error;
+    EXPECT_EQ(script.events().size(), 10u);
+
+    HostInput input;
+    const auto frame = [&](uint64_t n) {
+        input.BeginFrame();
+        script.Apply(n, input);
+    };
+    frame(0);
+    EXPECT_TRUE(input.GetKeyDown(HostInput::Key::P));
+    EXPECT_TRUE(input.GetKeyDown(HostInput::Key::UpArrow));
+    frame(1);
+    EXPECT_FALSE(input.GetKeyDown(HostInput::Key::P)) << "a key goes down once";
+    EXPECT_EQ(input.touchCount(), 0);
+    frame(2);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 0) << "script ids are remapped like device ids";
+    EXPECT_EQ(input.GetTouch(0).phase, HostInput::TouchPhase::Began);
+    EXPECT_EQ(input.GetTouch(0).position, Vector2(100, 200));
+    frame(3);
+    EXPECT_EQ(input.GetTouch(0).phase, HostInput::TouchPhase::Moved);
+    EXPECT_EQ(input.GetTouch(0).position, Vector2(110.5f, 190));
+    frame(4);
+    EXPECT_EQ(input.GetTouch(0).phase, HostInput::TouchPhase::Stationary);
+    frame(5);
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.GetTouch(0).phase, HostInput::TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(1).fingerId, 1);
+    frame(6);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, HostInput::TouchPhase::Canceled);
+
+    frame(7);
+    EXPECT_FALSE(input.mouseButtonDown());
+    frame(8);
+    EXPECT_TRUE(input.mouseButtonDown());
+    // The backend sets the real mouse first each frame; the script's mouse wins once it has one.
+    input.BeginFrame();
+    input.SetMouse(Vector2(0, 0), false);
+    script.Apply(9, input);
+    EXPECT_TRUE(input.mouseButtonDown());
+    EXPECT_EQ(input.mousePosition(), Vector2(320, 400));
+    frame(10);
+    EXPECT_FALSE(input.mouseButtonDown());
+    EXPECT_EQ(input.mousePosition(), Vector2(330, 410));
+    EXPECT_FALSE(script.finished());
+    // A skipped frame does not lose its events.
+    frame(20);
+    EXPECT_TRUE(input.GetKeyDown(HostInput::Key::Escape));
+    EXPECT_TRUE(script.finished());
+}
+
+TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"key P", "s.txt:1: frame number expected, not \"key\""},
+        {"\n\n-1 key P", "s.txt:3: frame number expected, not \"-1\""},
+        {"+1 key P", "frame number expected"},
+        {"99999999999999999999 key P", "frame number expected"},
+        {"4", "s.txt:1: an event is missing"},
+        {"4 key", "key needs one key name"},
+        {"4 key Space", "unknown key \"Space\""},
+        {"4 key p", "unknown key \"p\""},
+        {"4 key P Up", "key needs one key name"},
+        {"4 tap 1 2", "unknown event \"tap\""},
+        {"4 touch down 1 2", "touch needs"},
+        {"4 touch press 1 2 3", "unknown touch phase \"press\""},
+        {"4 touch down one 2 3", "touch id must be a whole number"},
+        {"4 touch down 1 2 nan", "touch position must be two numbers"},
+        {"4 touch down 1 inf 3", "touch position"},
+        {"4 touch down 1 1e99 3", "touch position"},
+        {"4 touch move 1 2 3", "s.txt:1: touch 1 is not down"},
+        {"1 touch down 1 2 3\n2 touch up 1 2 3\n3 touch up 1 2 3", "s.txt:3: touch 1 is not down"},
+        {"1 touch down 1 2 3\n2 touch down 1 2 3", "s.txt:2: touch 1 is already down"},
+        {"4 mouse 1 2", "mouse needs"},
+        {"4 mouse 1 2 left", "mouse button must be down or up"},
+        {"4 mouse x 2 down", "mouse position"},
+        {"5 key P\n4 key P", "s.txt:2: frame 4 comes after frame 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", script, error));
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        EXPECT_TRUE(script.events().empty());
+    }
+}
+
+TEST(InputScript, CommentsBlankLinesAndWindowsLineEndsAreFine) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("# only a comment\r\n\r\n\t3\tkey  Up \r\n   # indented\n", "s", script, error))
+        << error;
+    ASSERT_EQ(script.events().size(), 1u);
+    EXPECT_EQ(script.events()[0].frame, 3u);
+    EXPECT_EQ(script.events()[0].key, HostInput::Key::UpArrow);
+    EXPECT_TRUE(InputScript::Parse("", "s", script, error));
+    EXPECT_TRUE(script.events().empty());
+}
+
+TEST(InputScript, LoadReadsAFileAndReportsAMissingOne) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("vorlu-input-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+    {
+        std::ofstream out(path);
+        out << kScript;
+    }
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(InputScript::Load(path.string(), script, error)) << error;
+    EXPECT_EQ(script.events().size(), 10u);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(InputScript::Load(path.string(), script, error));
+    EXPECT_EQ(error, "cannot read the input file \"" + path.string() + "\"");
+}
