@@ -117,6 +117,11 @@ public:
     static std::string GetVersion();
     static XLeaderboard& Leaderboard() { return m_leaderboard; }
 
+    // Once per run, at the start of the first scene: frame pacing, tools, language, settings,
+    // entry paths and campaign, leaderboard queue, and the stored slot's progress. Writes nothing
+    // to the store; later calls return at once.
+    static void Initialize();
+
     // Saved settings and progress. Only the chosen slot's progress is ever in memory: loading
     // replaces all of it, saving writes all of it.
     static void LoadSettings();
