@@ -1,0 +1,103 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/HostMaterial.h"
+#include "platform/IRenderer.h"
+#include "platform/ObjectHandle.h"
+
+class GlStatsOverlay;
+class HostCamera;
+class HostObject;
+class HostSpriteLayer;
+class SdlWindow;
+
+// Draws the scene's cameras and sprite layers with OpenGL ES 3.0. Frames are drawn into an
+// offscreen colour buffer of the screen's size and then copied to the window, so the last frame
+// can be read back (screenshots, tests) whatever the window system did with its buffers.
+// Each layer keeps one vertex buffer that is updated only where the batcher changed it, and an
+// index buffer holding the batcher's drawing order.
+class GlRenderer : public IRenderer {
+public:
+    struct FrameStats {
+        int quadsDrawn = 0;
+        int drawCalls = 0;
+        // Real time between the last two frames, for the debug line only.
+        double frameMilliseconds = 0.0;
+    };
+
+    explicit GlRenderer(SdlWindow& window);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // PNG (or anything SDL2_image reads) into RGBA8 pixels with the first row at the bottom, so
+    // that atlas coordinates count from the lower-left corner. Null when unreadable.
+    std::shared_ptr<HostTexture> LoadTexture(const std::string& filePath) override;
+    void DrawFrame(const HostScene& scene, const HostScreen& screen) override;
+    bool SaveScreenshot(const std::string& filePath) override;
+
+    // The last drawn frame as RGBA8, first row at the top. False before the first frame.
+    bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    const FrameStats& lastFrameStats() const { return m_stats; }
+    // Whether the shaders compiled; a renderer that is not ready clears to black and draws nothing.
+    bool ready() const { return m_ready; }
+
+private:
+    struct GpuLayer {
+        ObjectHandle owner;
+        const HostSpriteLayer* layer = nullptr;
+        uint32_t vao = 0, vbo = 0, ibo = 0;
+        size_t vertexCapacity = 0;
+        size_t indexCapacity = 0;
+        uint32_t indexCount = 0;
+        bool fresh = true;
+        bool seen = false;
+    };
+    struct DrawLayer {
+        const HostObject* object;
+        HostSpriteLayer* layer;
+        const GpuLayer* gpu;
+    };
+    struct Program {
+        uint32_t id = 0;
+        int view = -1;
+        int texture = -1;
+    };
+
+    bool BuildPrograms();
+    bool EnsureTarget(int width, int height);
+    GpuLayer& GpuFor(const HostObject& object);
+    void Upload(HostSpriteLayer& layer, GpuLayer& gpu);
+    void ReleaseUnseenLayers();
+    void DrawCamera(const HostCamera& camera, const HostObject& cameraObject, int width, int height);
+    uint32_t BindTexture(const std::shared_ptr<HostTexture>& texture);
+    void ReleaseDeadTextures();
+    void PresentToWindow(int width, int height);
+    void ReportOnce(const std::string& key, const std::string& text);
+
+    SdlWindow& m_window;
+    Program m_sprite;
+    Program m_silhouette;
+    uint32_t m_whiteTexture = 0;
+    uint32_t m_fbo = 0, m_colorBuffer = 0;
+    int m_targetWidth = 0, m_targetHeight = 0;
+    bool m_hasFrame = false;
+    bool m_ready = false;
+    int m_maxTextureSize = 0;
+
+    std::vector<GpuLayer> m_layers;
+    std::vector<DrawLayer> m_frameLayers;
+    std::vector<std::pair<const HostCamera*, const HostObject*>> m_frameCameras;
+    std::vector<uint32_t> m_indexScratch;
+    // Textures this renderer made, so that a texture id left by another renderer is never bound.
+    std::vector<std::pair<uint32_t, std::weak_ptr<HostTexture>>> m_textures;
+    std::set<std::string> m_reported;
+
+    FrameStats m_stats;
+    uint64_t m_lastFrameCounter = 0;
+    std::unique_ptr<GlStatsOverlay> m_overlay;
+};

@@ -1,0 +1,95 @@
+#include "platform/sdl/GlShaders.h"
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+const char* const GlShaders::kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec4 uView;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = vec4(aPosition * uView.xy + uView.zw, 0.0, 1.0);
+}
+)";
+
+const char* const GlShaders::kSpriteFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUV) * vColor;
+}
+)";
+
+const char* const GlShaders::kSilhouetteFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0, 1.0, 1.0, texture(uTexture, vUV).a * vColor.a);
+}
+)";
+
+namespace {
+std::string InfoLog(GLuint object, bool program) {
+    GLint length = 0;
+    if (program)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(static_cast<size_t>(length > 0 ? length : 1), '\0');
+    if (program)
+        glGetProgramInfoLog(object, static_cast<GLsizei>(text.size()), nullptr, text.data());
+    else
+        glGetShaderInfoLog(object, static_cast<GLsizei>(text.size()), nullptr, text.data());
+    return text.data();
+}
+
+GLuint Compile(GLenum type, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        error = InfoLog(shader, false);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+}  // namespace
+
+uint32_t GlShaders::Link(const char* vertexSource, const char* fragmentSource, std::string& error) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+    if (!vs) return 0;
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        error = InfoLog(program, true);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GlTestScene.h"
+#include "platform/HostLog.h"
+
+namespace {
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+
+class LogLines {
+public:
+    LogLines() : m_previous(HostLog::SetSink([this](std::string_view l) { lines.emplace_back(l); })) {}
+    ~LogLines() { HostLog::SetSink(m_previous); }
+    int Containing(std::string_view part) const {
+        int n = 0;
+        for (const auto& l : lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
+    std::vector<std::string> lines;
+
+private:
+    HostLog::Sink m_previous;
+};
+
+// One camera over the whole 200 x 300 screen, 1 world unit per pixel, origin at the centre.
+class RendererTest : public GlSceneFixture {
+protected:
+    void SetUp() override {
+        GlSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
+        AddCamera("Main Camera", 0.0f, {}, 150.0f);
+    }
+    static Rgb AtWorld(const Frame& f, float x, float y) {
+        return f.At(static_cast<int>(x + 100.0f), kHeight - 1 - static_cast<int>(y + 150.0f));
+    }
+    HostSpriteLayer& WhiteLayer(const char* name = "Layer", int order = 0) {
+        return *AddLayerObject(name, Solid(0xffffffff), order).spriteLayer;
+    }
+    HostSpriteLayer::QuadId Square(HostSpriteLayer& layer, float x, float y, Color c = Color::white()) {
+        return AddQuad(layer, {x, y}, {20, 20}, {0, 0}, {1, 1}, c);
+    }
+};
+}  // namespace
+
+// Each frame uploads only what the batcher marked; every step checks what must and must not show.
+TEST_F(RendererTest, LaterFramesShowExactlyTheChangesMade) {
+    HostSpriteLayer& layer = WhiteLayer();
+    const auto q0 = Square(layer, -60, 0);
+    const auto q1 = Square(layer, 0, 0);
+    const auto q2 = Square(layer, 60, 0);
+    Frame f = Draw();
+    for (float x : {-60.0f, 0.0f, 60.0f}) EXPECT_TRUE(Near(AtWorld(f, x, 0), kWhite, 0));
+
+    layer.SetColor(q1, Color(1, 0, 0, 1));
+    f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kRed, 0)) << "a change in the middle of the buffer";
+    EXPECT_TRUE(Near(AtWorld(f, -60, 0), kWhite, 0));
+    EXPECT_TRUE(Near(AtWorld(f, 60, 0), kWhite, 0));
+
+    // Enough quads to outgrow the vertex buffer; the last one lands at a known spot.
+    for (int i = 0; i < 150; ++i) Square(layer, -90.0f + (i % 10) * 2.0f, 100, Color(0, 0, 1, 1));
+    const auto last = Square(layer, 60, -100, Color(0, 1, 0, 1));
+    f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 60, -100), kGreen, 0)) << "quads past the first buffer's size";
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kRed, 0)) << "old contents survive the buffer's growth";
+
+    layer.RemoveQuad(q0);
+    scene.Get(layer.GetClient(q2))->transform.position = Vector3(60, 50, 0);
+    f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, -60, 0), kBlack, 0)) << "a removed quad is gone";
+    EXPECT_TRUE(Near(AtWorld(f, 60, 50), kBlack, 0)) << "a moved client is not followed until transformed";
+    EXPECT_TRUE(Near(AtWorld(f, 60, 0), kWhite, 0));
+    layer.TransformQuad(q2);
+    layer.SetHidden(last, true);
+    f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 60, 50), kWhite, 0));
+    EXPECT_TRUE(Near(AtWorld(f, 60, 0), kBlack, 0));
+    EXPECT_TRUE(Near(AtWorld(f, 60, -100), kBlack, 0)) << "hidden";
+    layer.SetHidden(last, false);
+    f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 60, -100), kGreen, 0)) << "shown again";
+
+    // A removed slot is reused by the next quad, at its own place.
+    const auto reused = Square(layer, -60, -50, Color(1, 0, 0, 1));
+    EXPECT_EQ(reused, q0);
+    f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, -60, -50), kRed, 0));
+    EXPECT_TRUE(Near(AtWorld(f, -60, 0), kBlack, 0));
+}
+
+TEST_F(RendererTest, DrawingOrderChangesOnlyWhenSorted) {
+    HostSpriteLayer& layer = WhiteLayer();
+    const auto below = Square(layer, 0, 0, Color(1, 0, 0, 1));
+    Square(layer, 0, 0, Color(0, 1, 0, 1));
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0)) << "insertion order: the later quad on top";
+    layer.SetDrawLayer(below, 9);
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0)) << "a draw layer waits for the sort";
+    layer.Sort();
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kRed, 0));
+}
+
+TEST_F(RendererTest, SwitchedOffLayersKeepUpWithTheirChanges) {
+    HostObject& object = AddLayerObject("Layer", Solid(0xffffffff), 0);
+    const auto q = Square(*object.spriteLayer, 0, 0);
+    object.rendererEnabled = false;
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kBlack, 0));
+    object.spriteLayer->SetColor(q, Color(0, 1, 0, 1));
+    Draw();
+    object.rendererEnabled = true;
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0)) << "the change made while off shows when on";
+}
+
+TEST_F(RendererTest, ReplacedLayersAndMaterialsAreNotDrawnStale) {
+    HostObject& first = AddLayerObject("Background", Solid(0xff0000ff), 0);
+    Square(*first.spriteLayer, 0, 0);
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kRed, 0));
+
+    HostMaterial swapped = first.spriteLayer->material();
+    swapped.mainTex = Solid(0x00ff00ff);
+    first.spriteLayer->SetMaterial(swapped);
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0)) << "a material swapped at run time";
+
+    // The object goes with the scene; a new one may take its slot.
+    scene.Destroy(first.handle());
+    scene.FlushDestroyed();
+    HostSpriteLayer& second = *AddLayerObject("Background", Solid(0xffffffff), 0).spriteLayer;
+    Square(second, 50, 50);
+    const Frame f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kBlack, 0)) << "nothing of the destroyed layer";
+    EXPECT_TRUE(Near(AtWorld(f, 50, 50), kWhite, 0));
+}
+
+TEST_F(RendererTest, CamerasClearAndDrawByTheirSettings) {
+    HostSpriteLayer& layer = WhiteLayer();
+    Square(layer, 0, 0);
+    HostCamera& main = *scene.MainCamera();
+    main.backgroundColor = Color(0, 0, 1, 1);
+    // A second camera drawn later over the right half, clearing nothing and looking elsewhere.
+    AddCamera("Overlay Camera", 5.0f, {0.5f, 0.0f, 0.5f, 1.0f}, 150.0f, Color(1, 0, 0, 1), 0xffffffffu,
+              Vector3(-50, 0, 0))
+        .clearFlags = HostCamera::ClearFlags::Nothing;
+    const Frame f = Draw();
+    EXPECT_TRUE(Near(f.At(20, 150), {0, 0, 255}, 0)) << "left half: the main camera's clear colour";
+    EXPECT_TRUE(Near(f.At(95, 150), kWhite, 0)) << "left half: the quad through the main camera";
+    // Through the second camera (centre 150 px, looking at x = -50) the quad lies at 150 + 50 px.
+    EXPECT_TRUE(Near(f.At(195, 150), kWhite, 0));
+    EXPECT_TRUE(Near(f.At(150, 150), {0, 0, 255}, 0)) << "the second camera did not clear";
+    EXPECT_EQ(renderer->lastFrameStats().drawCalls, 2);
+}
+
+TEST_F(RendererTest, UnusableCamerasAndScreensDrawNothingAndSayWhy) {
+    LogLines log;
+    WhiteLayer();
+    Square(*scene.Find("Layer")->spriteLayer, 0, 0);
+    scene.MainCamera()->orthographicSize = 0.0f;
+    const Frame f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kBlack, 0));
+    Draw();
+    EXPECT_EQ(log.Containing("orthographic size"), 1) << "reported once, not every frame";
+
+    screen.width = 0;
+    renderer->DrawFrame(scene, screen);
+    EXPECT_EQ(log.Containing("cannot be drawn"), 1);
+    screen.width = kWidth;
+    scene.MainCamera()->rect = {0.2f, 0.2f, -0.5f, 0.5f};
+    Draw();  // an empty rectangle is skipped, not handed to GL
+}
+
+TEST_F(RendererTest, TexturesWithoutUsablePixelsDrawWhite) {
+    LogLines log;
+    auto broken = std::make_shared<HostTexture>();
+    broken->path = "Atlas/Broken.png";
+    broken->width = 64;
+    broken->height = 64;  // the null backend's kind of texture: a size and no pixels
+    HostSpriteLayer& layer = *AddLayerObject("Layer", broken, 0).spriteLayer;
+    Square(layer, 0, 0, Color(0, 1, 0, 1));
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
+    EXPECT_EQ(log.Containing("Atlas/Broken.png"), 1);
+}
+
+TEST_F(RendererTest, LoadsPicturesWithTheFirstRowAtTheBottom) {
+    const std::string path = std::string(VORLU_BINARY_DIR) + "/two_rows.png";
+    {
+        // Top row red, bottom row blue, as an image file stores them (top first).
+        uint8_t rgba[2 * 2 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 128};
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba, 2, 2, 32, 8, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    const auto tex = renderer->LoadTexture(path);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->width, 2);
+    EXPECT_EQ(tex->height, 2);
+    ASSERT_EQ(tex->pixels.size(), 16u);
+    EXPECT_EQ(tex->pixels[2], 255) << "first row: the bottom one, blue";
+    EXPECT_EQ(tex->pixels[7], 128) << "alpha kept";
+    EXPECT_EQ(tex->pixels[8], 255) << "second row: red";
+
+    // v 0 .. 0.5 is the bottom row.
+    HostSpriteLayer& layer = *AddLayerObject("Layer", tex, 0).spriteLayer;
+    AddQuad(layer, {0, 0}, {40, 40}, {0, 0}, {1, 0.5f});
+    EXPECT_TRUE(Near(AtWorld(Draw(), -10, 0), {0, 0, 255}, 8));
+
+    LogLines log;
+    EXPECT_EQ(renderer->LoadTexture(std::string(VORLU_BINARY_DIR) + "/no_such_picture.png"), nullptr);
+    const std::string junk = std::string(VORLU_BINARY_DIR) + "/not_a_picture.png";
+    std::ofstream(junk) << "this is not a picture";
+    EXPECT_EQ(renderer->LoadTexture(junk), nullptr);
+    EXPECT_EQ(log.Containing("cannot read"), 2);
+}
+
+TEST_F(RendererTest, ScreenshotIsTheLastFrame) {
+    const std::string path = std::string(VORLU_BINARY_DIR) + "/screenshot_test.png";
+    std::remove(path.c_str());
+    {
+        LogLines log;
+        EXPECT_FALSE(renderer->SaveScreenshot(path)) << "nothing drawn yet";
+        EXPECT_EQ(log.Containing("no frame"), 1);
+    }
+    Square(WhiteLayer(), 0, 0, Color(1, 0, 0, 0.5f));
+    const Frame f = Draw();
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(s->w, kWidth);
+    ASSERT_EQ(s->h, kHeight);
+    const auto* px = static_cast<const uint8_t*>(s->pixels);
+    const Rgb expected = f.At(100, 150);
+    const uint8_t* at = px + 150 * s->pitch + 100 * 4;
+    EXPECT_TRUE(Near({at[0], at[1], at[2]}, expected, 0));
+    EXPECT_EQ(at[3], 255) << "a screenshot is opaque";
+    EXPECT_TRUE(Near(expected, {128, 0, 0}, 2));
+    SDL_FreeSurface(s);
+}
