@@ -13,7 +13,7 @@
 
 namespace {
 // 3 x 5 glyphs, rows from the top, bit 2 the left column. The last one is solid (the backdrop).
-constexpr char kChars[] = "0123456789. qudaslcm";
+constexpr char kChars[] = "0123456789. quadsclm";
 constexpr uint8_t kGlyphs[][5] = {
     {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
     {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
@@ -117,12 +117,16 @@ void GlStatsOverlay::Draw(const GlRenderer::FrameStats& stats, int width, int he
         v[2] = {x + w, y, u1, 0.0f, shade, shade, shade, alpha};
         v[3] = {x + w, y + h, u1, 1.0f, shade, shade, shade, alpha};
     };
-    const float margin = kScale * 2.0f;
+    // Smaller on narrow windows so that the whole line fits.
+    int scale = kScale;
+    while (scale > 1 && (length * kCell + 4) * scale > width) --scale;
+    const float margin = scale * 2.0f;
     const float top = static_cast<float>(height) - margin;
-    const float glyphH = 5.0f * kScale;
-    quad(0, 0.0f, top - glyphH - margin, (length * kCell + 2) * kScale + margin, glyphH + 2 * margin, kSolid, 0, 160);
+    const float glyphH = 5.0f * scale;
+    quad(0, 0.0f, top - glyphH - margin, static_cast<float>((length * kCell + 2) * scale) + margin, glyphH + 2 * margin,
+         kSolid, 0, 160);
     for (int i = 0; i < length; ++i)
-        quad(i + 1, margin + static_cast<float>(i * kCell * kScale), top - glyphH, 3.0f * kScale, glyphH,
+        quad(i + 1, margin + static_cast<float>(i * kCell * scale), top - glyphH, 3.0f * scale, glyphH,
              GlyphIndex(text[i]), 255, 255);
 
     glUseProgram(m_program);
