@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -125,8 +126,11 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    // A folder opens like a file here and reads as empty.
+    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         error = "cannot read the input file " + Q(path);
         return false;
     }

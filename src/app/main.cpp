@@ -1,6 +1,6 @@
-#include <cstdio>
+#include <iostream>
 
-int main() {
-    std::puts("vorlu: not playable yet");
-    return 0;
-}
+#include "app/App.h"
+#include "app/SceneTable.h"
+
+int main(int argc, char** argv) { return App::Main(argc, argv, SceneTable::Game(), std::cout, std::cerr); }

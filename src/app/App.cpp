@@ -1,0 +1,177 @@
+#include "app/App.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <ostream>
+
+#include "app/InputScript.h"
+#include "app/SceneTable.h"
+#include "framework/JTools.h"
+#include "platform/FilePrefStore.h"
+#include "platform/Host.h"
+#include "platform/HostLog.h"
+#include "platform/IRenderer.h"
+#include "platform/NullAudioDevice.h"
+#include "platform/sdl/OpenAlAudioDevice.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SndfileDecoder.h"
+
+#ifndef VORLU_VERSION
+#define VORLU_VERSION "0"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A window on SDL's offscreen or dummy driver is no display anyone can see.
+bool VisibleDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+}  // namespace
+
+std::string App::DefaultDataDir() {
+    if (char* path = SDL_GetPrefPath("", PROGRAM)) {
+        std::string dir = path;
+        SDL_free(path);
+        return dir;
+    }
+    HostLog::Write(std::string("[app] no per-user data folder (") + SDL_GetError() + "); saving in the current folder");
+    return ".";
+}
+
+std::string App::DefaultAssetsDir() {
+    if (char* base = SDL_GetBasePath()) {
+        const fs::path candidate = fs::path(base) / "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (fs::is_directory(candidate, ec)) return candidate.string();
+    }
+    return "assets";
+}
+
+int App::Main(int argc, const char* const* argv, const SceneTable& scenes, std::ostream& out, std::ostream& err) {
+    const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+    if (!parsed.ok()) {
+        err << PROGRAM << ": " << parsed.error << "\nTry '" << PROGRAM << " --help' for the options.\n";
+        return BAD_USAGE;
+    }
+    try {
+        return Run(parsed.options, scenes, out, err);
+    } catch (const std::exception& e) {
+        err << PROGRAM << ": stopped: " << e.what() << "\n";
+        return FAILED;
+    }
+}
+
+int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std::ostream& out, std::ostream& err) {
+    if (options.help) {
+        out << CommandLine::HelpText(PROGRAM);
+        return OK;
+    }
+    if (options.version) {
+        out << PROGRAM << " " << VORLU_VERSION << "\n";
+        return OK;
+    }
+
+    InputScript script;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        if (!InputScript::Load(options.inputFile, script, error)) {
+            err << PROGRAM << ": " << error << "\n";
+            return BAD_USAGE;
+        }
+    }
+    std::error_code ec;
+    if (!options.assetsDir.empty() && !fs::is_directory(options.assetsDir, ec)) {
+        err << PROGRAM << ": --assets: \"" << options.assetsDir << "\" is not a folder\n";
+        return BAD_USAGE;
+    }
+    if (scenes.empty()) {
+        err << PROGRAM << ": there is no scene to start\n";
+        return FAILED;
+    }
+
+    const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    const std::string assetsDir = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
+    bool headless = options.headless;
+    std::optional<uint64_t> frames = options.frames;
+    std::string screenshot = options.screenshot;
+
+    SdlBackend::SetHints();
+    SdlWindow::Options windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.offscreen = headless;
+    windowOptions.vsync = !headless;
+    std::string error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(windowOptions, error);
+    if (window && !headless && !VisibleDisplay()) {
+        error = std::string("the video driver is \"") + SDL_GetCurrentVideoDriver() + "\"";
+        window.reset();
+    }
+    if (!window && !headless) {
+        headless = true;
+        if (!frames) frames = CommandLine::kDefaultHeadlessFrames;
+        if (screenshot.empty()) screenshot = (fs::path(dataDir) / FALLBACK_SCREENSHOT).string();
+        err << PROGRAM << ": no display could be opened (" << error << "); running " << *frames
+            << " frames headless instead\n";
+        windowOptions.offscreen = true;
+        windowOptions.vsync = false;
+        window = SdlWindow::Create(windowOptions, error);
+    }
+    if (!window) {
+        err << PROGRAM << ": cannot draw, not even offscreen: " << error << "\n";
+        return FAILED;
+    }
+    if (headless && !frames) frames = CommandLine::kDefaultHeadlessFrames;
+
+    // A headless run is faster than real time, so it gets the silent device that follows the
+    // frame clock instead of a sound card.
+    std::unique_ptr<IAudioDevice> audio =
+        headless ? std::make_unique<NullAudioDevice>() : OpenAlAudioDevice::CreateOrNull();
+    auto backendOwner = std::make_unique<SdlBackend>(std::move(window), std::move(audio));
+    SdlBackend& backend = *backendOwner;
+    Host host(std::move(backendOwner), std::make_unique<FilePrefStore>(dataDir));
+    backend.SetScene(&host.scene());
+    if (!script.events().empty())
+        backend.SetInputScript([&script](uint64_t frame, HostInput& input) { script.Apply(frame, input); });
+    host.resources().SetAssetRoot(assetsDir);
+    host.resources().SetClipDecoder(SndfileDecoder::AsClipDecoder());
+    if (headless) {
+        host.SetFixedFrameTime(1.0f / 60.0f);
+        host.SetPacing(false);
+    }
+    if (options.seed) JTools::SetSeed(*options.seed);
+
+    scenes.RegisterAll(host);
+    if (!host.Start(scenes.first())) {
+        err << PROGRAM << ": the scene \"" << scenes.first() << "\" cannot start\n";
+        return FAILED;
+    }
+    uint64_t ran = 0;
+    while ((!frames || ran < *frames) && host.RunFrame()) {
+        // A minimised window's frames do not count: nothing moved in them.
+        if (!host.suspended()) ++ran;
+    }
+
+    int result = OK;
+    if (!screenshot.empty()) {
+        const fs::path parent = fs::path(screenshot).parent_path();
+        if (!parent.empty()) fs::create_directories(parent, ec);
+        if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot)) {
+            out << PROGRAM << ": last frame written to " << screenshot << "\n";
+        } else {
+            err << PROGRAM << ": could not write the last frame to " << screenshot << "\n";
+            result = FAILED;
+        }
+    }
+    host.Shutdown();
+    return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "app/CommandLine.h"
+
+class SceneTable;
+
+// The game's main program: reads the command line, opens the window (or, headless, an offscreen
+// surface), runs the scene table's first scene and writes the last frame when asked.
+//
+// Where no display can be opened the game says so in one line and runs a short headless run
+// instead, whose last frame it writes to a PNG in the data folder and prints the path of.
+class App {
+public:
+    static constexpr const char* PROGRAM = "vorlu";
+    static constexpr const char* FALLBACK_SCREENSHOT = "last-frame.png";
+
+    enum ExitCode { OK = 0, FAILED = 1, BAD_USAGE = CommandLine::kBadUsageExitCode };
+
+    App() = delete;
+
+    static int Main(int argc, const char* const* argv, const SceneTable& scenes, std::ostream& out,
+                    std::ostream& err);
+    static int Run(const CommandLine::Options& options, const SceneTable& scenes, std::ostream& out,
+                   std::ostream& err);
+
+    // The per-user data folder, or "." (logged) when the system has none.
+    static std::string DefaultDataDir();
+    // "assets" next to the program when that folder exists, else "assets" in the current folder.
+    static std::string DefaultAssetsDir();
+};

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "app/App.h"
+#include "app/PlaceholderScene.h"
+#include "app/SceneTable.h"
+#include "framework/JTools.h"
+#include "platform/FilePrefStore.h"
+#include "platform/Host.h"
+#include "platform/HostSceneComponent.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the test scene saw of the run.
+struct Record {
+    int starts = 0;
+    int frames = 0;
+    int ends = 0;
+    std::vector<int> pFrames;
+    std::vector<int> touchFrames;
+    Vector2 firstTouch;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    float deltaTime = 0.0f;
+    float firstRandom = -1.0f;
+};
+
+class RecordingScene : public HostSceneComponent {
+public:
+    explicit RecordingScene(Record& r) : m_r(r) {}
+    void OnSceneStart() override {
+        ++m_r.starts;
+        m_r.firstRandom = JTools::UnitRand();
+    }
+    void OnFrame() override {
+        Host& host = Host::Current();
+        const HostInput& in = host.input();
+        if (in.GetKeyDown(HostInput::Key::P)) m_r.pFrames.push_back(m_r.frames);
+        if (in.touchCount() > 0 && in.GetTouch(0).phase == HostInput::TouchPhase::Began) {
+            if (m_r.touchFrames.empty()) m_r.firstTouch = in.GetTouch(0).position;
+            m_r.touchFrames.push_back(m_r.frames);
+        }
+        m_r.screenWidth = host.screen().width;
+        m_r.screenHeight = host.screen().height;
+        m_r.deltaTime = host.time().deltaTime();
+        ++m_r.frames;
+    }
+    void OnSceneEnd() override {
+        ++m_r.ends;
+        Host::Current().Prefs().SetInt("Test_Frames", m_r.frames);
+    }
+
+private:
+    Record& m_r;
+};
+
+SceneTable TableFor(Record& r) {
+    SceneTable table;
+    table.Add("Recording", [&r](Host& host) {
+        host.CreateMainCamera();
+        return std::make_unique<RecordingScene>(r);
+    });
+    return table;
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("vorlu-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    void WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream out(m_dir / name, std::ios::binary);
+        out << text;
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static bool IsPng(const std::string& path) { return ReadFile(path).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+    int Main(std::vector<std::string> args, const SceneTable& scenes) {
+        args.insert(args.begin(), "vorlu");
+        std::vector<const char*> argv;
+        for (const std::string& a : args) argv.push_back(a.c_str());
+        out.str({});
+        err.str({});
+        return App::Main(static_cast<int>(argv.size()), argv.data(), scenes, out, err);
+    }
+
+    // Runs the game binary; its output goes to files.
+    struct Process {
+        int exitCode = -1;
+        std::string out;
+        std::string err;
+    };
+    Process RunBinary(const std::string& env, const std::string& args) const {
+        const std::string outFile = Path("stdout.txt"), errFile = Path("stderr.txt");
+        // The GL driver keeps memory until exit, which the leak checker of a sanitizer build would
+        // count against the game.
+        const std::string cmd = "env ASAN_OPTIONS=detect_leaks=0 " + env + " '" VORLU_BINARY_DIR "/vorlu' " + args +
+                                " >'" + outFile + "' 2>'" + errFile + "'";
+        const int status = std::system(cmd.c_str());
+        Process p;
+        p.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        p.out = ReadFile(outFile);
+        p.err = ReadFile(errFile);
+        return p;
+    }
+
+    fs::path m_dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+int CountLines(const std::string& text, const std::string& containing) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(containing) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(AppTest, HeadlessRunPlaysTheFirstSceneForNFramesWithScriptedInput) {
+    WriteFile("input.txt", "# press pause, then touch\n2 key P\n4 touch down 3 10 20\n5 touch up 3 10 20\n");
+    Record r;
+    const int code = Main({"--headless", "--frames", "6", "--size", "320x480", "--data-dir", Path("data"),
+                           "--screenshot", Path("shots/last.png"), "--input", Path("input.txt")},
+                          TableFor(r));
+    ASSERT_EQ(code, App::OK) << err.str();
+    EXPECT_EQ(r.starts, 1);
+    EXPECT_EQ(r.frames, 6);
+    EXPECT_EQ(r.ends, 1);
+    EXPECT_EQ(r.pFrames, std::vector<int>{2});
+    EXPECT_EQ(r.touchFrames, std::vector<int>{4});
+    EXPECT_EQ(r.firstTouch, Vector2(10, 20));
+    EXPECT_EQ(r.screenWidth, 320);
+    EXPECT_EQ(r.screenHeight, 480);
+    EXPECT_FLOAT_EQ(r.deltaTime, 1.0f / 60.0f);
+
+    EXPECT_TRUE(IsPng(Path("shots/last.png")));
+    EXPECT_NE(out.str().find("last frame written to " + Path("shots/last.png")), std::string::npos) << out.str();
+    // The save made in the end step was committed at shutdown.
+    EXPECT_EQ(FilePrefStore(Path("data")).GetInt("Test_Frames"), 6);
+}
+
+TEST_F(AppTest, SeedMakesRunsRepeatable) {
+    float draws[3];
+    const char* seeds[] = {"42", "42", "43"};
+    for (int i = 0; i < 3; ++i) {
+        Record r;
+        ASSERT_EQ(Main({"--headless", "--frames", "1", "--seed", seeds[i], "--data-dir", Path("data")}, TableFor(r)),
+                  App::OK)
+            << err.str();
+        draws[i] = r.firstRandom;
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+    EXPECT_NE(draws[0], draws[2]);
+}
+
+TEST_F(AppTest, UsageProblemsExitWithCodeTwoAndSayWhy) {
+    WriteFile("bad.txt", "1 key P\n2 tap 3 4\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string expectedErr;
+        std::string expectedOut;
+    };
+    const Case cases[] = {
+        {{"--frames", "x"}, 2, "vorlu: --frames needs a whole number", ""},
+        {{"--nope"}, 2, "Try 'vorlu --help'", ""},
+        {{"--input", Path("missing.txt")}, 2, "cannot read the input file", ""},
+        {{"--input", Path("bad.txt")}, 2, Path("bad.txt") + ":2: unknown event \"tap\"", ""},
+        {{"--input", m_dir.string()}, 2, "cannot read the input file", ""},
+        {{"--assets", Path("no-such-folder")}, 2, "is not a folder", ""},
+        {{"--help"}, 0, "", "--data-dir DIR"},
+        {{"--version"}, 0, "", "vorlu " VORLU_VERSION},
+    };
+    Record r;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(Main(c.args, TableFor(r)), c.code);
+        EXPECT_NE(err.str().find(c.expectedErr), std::string::npos) << err.str();
+        EXPECT_NE(out.str().find(c.expectedOut), std::string::npos) << out.str();
+        if (c.expectedErr.empty()) {
+            EXPECT_TRUE(err.str().empty()) << err.str();
+        }
+    }
+    EXPECT_EQ(r.starts, 0) << "nothing starts after a usage problem";
+    EXPECT_EQ(Main({"--headless"}, SceneTable()), App::FAILED);
+}
+
+TEST_F(AppTest, SceneTableKeepsOrderAndRefusesDuplicates) {
+    Record r;
+    SceneTable table = TableFor(r);
+    EXPECT_FALSE(table.Add("Recording", &PlaceholderScene::Build));
+    EXPECT_FALSE(table.Add("", &PlaceholderScene::Build));
+    EXPECT_FALSE(table.Add("Empty", nullptr));
+    EXPECT_TRUE(table.Add("Second", &PlaceholderScene::Build));
+    EXPECT_EQ(table.first(), "Recording");
+    ASSERT_EQ(table.entries().size(), 2u);
+    EXPECT_EQ(SceneTable::Game().first(), PlaceholderScene::NAME);
+}
+
+TEST_F(AppTest, GameBinaryRunsHeadlessAndListsItsOptions) {
+    const Process help = RunBinary("", "--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--frames", "--screenshot", "--input", "--size", "--seed", "--data-dir",
+                               "--assets", "--help", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    const Process run = RunBinary("SDL_VIDEODRIVER=offscreen", "--headless --frames 5 --data-dir '" + Path("data") +
+                                                                   "' --screenshot '" + Path("run.png") + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(IsPng(Path("run.png")));
+
+    const Process bad = RunBinary("", "--frames 0");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--frames needs a whole number of at least 1"), std::string::npos) << bad.err;
+}
+
+TEST_F(AppTest, WithoutADisplayTheGameSaysSoOnceAndWritesItsLastFrame) {
+    const Process p = RunBinary("SDL_VIDEODRIVER=offscreen", "--data-dir '" + Path("data") + "'");
+    EXPECT_EQ(p.exitCode, 0) << p.err;
+    EXPECT_EQ(CountLines(p.err, "vorlu:"), 1) << p.err;
+    EXPECT_NE(p.err.find("no display could be opened"), std::string::npos) << p.err;
+    const std::string png = (fs::path(Path("data")) / App::FALLBACK_SCREENSHOT).string();
+    EXPECT_NE(p.out.find(png), std::string::npos) << p.out;
+    EXPECT_TRUE(IsPng(png));
+}

@@ -1,0 +1,23 @@
+// The app tests draw in-process too, and the sanitizer build checks for leaks at exit. Mesa's software driver keeps a few allocations
+// for the life of the process (its JIT and shader caches); they are not ours. The driver is
+// pinned in memory so that the leak report can name it, and then its allocations are skipped.
+#include <dlfcn.h>
+
+#include <initializer_list>
+
+namespace {
+struct PinDriver {
+    PinDriver() {
+        for (const char* lib : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
+    }
+} g_pinDriver;
+}  // namespace
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n"
+           "leak:libLLVM\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libglapi.so\n"
+           "leak:libgallium\n";
+}
