@@ -3,7 +3,8 @@
 #include "platform/HostInput.h"
 #include "platform/HostScreen.h"
 
-NullBackend::NullBackend(int screenWidth, int screenHeight) : m_width(screenWidth), m_height(screenHeight) {}
+NullBackend::NullBackend(int screenWidth, int screenHeight, std::unique_ptr<IAudioDevice> audio)
+    : m_audioOverride(std::move(audio)), m_width(screenWidth), m_height(screenHeight) {}
 
 void NullBackend::SetScreenSize(int width, int height) {
     m_width = width;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ public:
     // Called at the start of every frame with the frame number (from 0) to press keys and touch.
     using InputScript = std::function<void(uint64_t frame, HostInput& input)>;
 
-    explicit NullBackend(int screenWidth = 640, int screenHeight = 1136);
+    // `audio` replaces the null audio device (tests of a real device's loopback output).
+    explicit NullBackend(int screenWidth = 640, int screenHeight = 1136, std::unique_ptr<IAudioDevice> audio = nullptr);
 
     void SetInputScript(InputScript script) { m_script = std::move(script); }
     // Real seconds reported for every frame (1/60 by default).
@@ -35,7 +37,7 @@ public:
     double ElapsedSeconds() override { return m_frameSeconds; }
     void PaceFrame(int) override {}
     void Present() override {}
-    IAudioDevice& Audio() override { return m_audio; }
+    IAudioDevice& Audio() override { return m_audioOverride ? *m_audioOverride : m_audio; }
     IRenderer* Renderer() override { return nullptr; }
     uint32_t TickMilliseconds() override { return m_tickMs; }
     bool IsMobile() const override { return m_mobile; }
@@ -44,6 +46,7 @@ public:
 
 private:
     NullAudioDevice m_audio;
+    std::unique_ptr<IAudioDevice> m_audioOverride;
     InputScript m_script;
     std::vector<std::string> m_openedUrls;
     std::string m_language = "English";

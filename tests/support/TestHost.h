@@ -9,8 +9,9 @@
 // and an in-memory preference store.
 class TestHost {
 public:
-    explicit TestHost(int screenWidth = 640, int screenHeight = 1136)
-        : m_host(std::make_unique<NullBackend>(screenWidth, screenHeight), std::make_unique<MemoryPrefStore>()) {
+    explicit TestHost(int screenWidth = 640, int screenHeight = 1136, std::unique_ptr<IAudioDevice> audio = nullptr)
+        : m_host(std::make_unique<NullBackend>(screenWidth, screenHeight, std::move(audio)),
+                 std::make_unique<MemoryPrefStore>()) {
         m_host.SetFixedFrameTime(1.0f / 60.0f);
         m_host.SetPacing(false);
     }
