@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "GlTestScene.h"
 #include "platform/HostLog.h"
 
@@ -177,6 +178,30 @@ TEST_F(RendererTest, UnusableCamerasAndScreensDrawNothingAndSayWhy) {
     Draw();  // an empty rectangle is skipped, not handed to GL
 }
 
+TEST_F(RendererTest, SteadyFramesAllocateNothing) {
+    if (!AllocationCounting()) GTEST_SKIP() << "the sanitizer build counts no allocations";
+    HostSpriteLayer& a = WhiteLayer("A", 0);
+    HostSpriteLayer& b = WhiteLayer("B", 1);
+    std::vector<HostSpriteLayer::QuadId> quads;
+    for (int i = 0; i < 50; ++i) quads.push_back(Square(i % 2 ? a : b, -90.0f + i * 3.0f, 0));
+    AddCamera("Background Camera", -100.0f, {}, 1.0f, Color::black(), 0u);
+    auto frame = [&](int n) {
+        a.SetColor(quads[1], Color(1, 0, 0, 1));
+        // A new drawing order (the slot comes back at the end) makes the index buffer rebuild.
+        const ObjectHandle client = a.GetClient(quads[3]);
+        a.RemoveQuad(quads[3]);
+        quads[3] = a.AddQuad(client);
+        a.SetSize(quads[3], 20, 20);
+        scene.Get(b.GetClient(quads[0]))->transform.position = Vector3(0, static_cast<float>(n), 0);
+        b.TransformQuad(quads[0]);
+        renderer->DrawFrame(scene, screen);
+    };
+    frame(0);  // the first frame makes the buffers and the batcher its free list
+    const long before = AllocationCount();
+    for (int n = 1; n < 4; ++n) frame(n);
+    EXPECT_EQ(AllocationCount() - before, 0);
+}
+
 TEST_F(RendererTest, TexturesWithoutUsablePixelsDrawWhite) {
     LogLines log;
     auto broken = std::make_shared<HostTexture>();
@@ -186,7 +211,8 @@ TEST_F(RendererTest, TexturesWithoutUsablePixelsDrawWhite) {
     HostSpriteLayer& layer = *AddLayerObject("Layer", broken, 0).spriteLayer;
     Square(layer, 0, 0, Color(0, 1, 0, 1));
     EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
-    EXPECT_EQ(log.Containing("Atlas/Broken.png"), 1);
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
+    EXPECT_EQ(log.Containing("Atlas/Broken.png"), 1) << "once, not every frame";
 }
 
 TEST_F(RendererTest, LoadsPicturesWithTheFirstRowAtTheBottom) {

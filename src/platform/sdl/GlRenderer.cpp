@@ -86,20 +86,23 @@ GlRenderer::~GlRenderer() {
     glDeleteProgram(m_silhouette.id);
 }
 
-void GlRenderer::ReportOnce(const std::string& key, const std::string& text) {
-    if (m_reported.insert(key).second) HostLog::Write("[host] renderer: " + text);
+template <class MakeText>
+void GlRenderer::ReportOnce(std::string_view key, MakeText&& makeText) {
+    if (m_reported.find(key) != m_reported.end()) return;
+    m_reported.emplace(key);
+    HostLog::Write("[host] renderer: " + std::string(makeText()));
 }
 
 bool GlRenderer::BuildPrograms() {
     std::string error;
     m_sprite.id = GlShaders::Link(GlShaders::kVertex, GlShaders::kSpriteFragment, error);
     if (!m_sprite.id) {
-        ReportOnce("shader", "sprite shader: " + error);
+        ReportOnce("shader", [&] { return "sprite shader: " + error; });
         return false;
     }
     m_silhouette.id = GlShaders::Link(GlShaders::kVertex, GlShaders::kSilhouetteFragment, error);
     if (!m_silhouette.id) {
-        ReportOnce("shader", "silhouette shader: " + error);
+        ReportOnce("shader", [&] { return "silhouette shader: " + error; });
         return false;
     }
     for (Program* p : {&m_sprite, &m_silhouette}) {
@@ -112,19 +115,20 @@ bool GlRenderer::BuildPrograms() {
 std::shared_ptr<HostTexture> GlRenderer::LoadTexture(const std::string& filePath) {
     SDL_Surface* loaded = IMG_Load(filePath.c_str());
     if (!loaded) {
-        ReportOnce("load:" + filePath, "cannot read \"" + filePath + "\": " + IMG_GetError());
+        ReportOnce("load:" + filePath, [&] { return "cannot read \"" + filePath + "\": " + IMG_GetError(); });
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        ReportOnce("load:" + filePath, "cannot convert \"" + filePath + "\": " + SDL_GetError());
+        ReportOnce("load:" + filePath, [&] { return "cannot convert \"" + filePath + "\": " + SDL_GetError(); });
         return nullptr;
     }
     if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > m_maxTextureSize || rgba->h > m_maxTextureSize) {
-        ReportOnce("load:" + filePath, "\"" + filePath + "\" is " + std::to_string(rgba->w) + " x " +
-                                           std::to_string(rgba->h) + ", more than the GPU takes (" +
-                                           std::to_string(m_maxTextureSize) + ")");
+        ReportOnce("load:" + filePath, [&] {
+            return "\"" + filePath + "\" is " + std::to_string(rgba->w) + " x " + std::to_string(rgba->h) +
+                   ", more than the GPU takes (" + std::to_string(m_maxTextureSize) + ")";
+        });
         SDL_FreeSurface(rgba);
         return nullptr;
     }
@@ -153,18 +157,22 @@ uint32_t GlRenderer::BindTexture(const std::shared_ptr<HostTexture>& texture) {
     }
     const size_t expected = static_cast<size_t>(std::max(texture->width, 0)) *
                             static_cast<size_t>(std::max(texture->height, 0)) * 4;
-    if (texture->pixels.empty() || texture->pixels.size() != expected || texture->width > m_maxTextureSize ||
-        texture->height > m_maxTextureSize) {
-        ReportOnce("tex:" + texture->path, "texture \"" + texture->path + "\" has no usable pixels, drawn white");
-        texture->rendererId = 0;
-        return m_whiteTexture;
-    }
+    const bool usable = !texture->pixels.empty() && texture->pixels.size() == expected &&
+                        texture->width <= m_maxTextureSize && texture->height <= m_maxTextureSize;
+    if (!usable)
+        ReportOnce("tex:" + texture->path,
+                   [&] { return "texture \"" + texture->path + "\" has no usable pixels, drawn white"; });
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->pixels.data());
+    // An unusable texture still gets an id of its own (plain white), so it is looked at only once.
+    static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+    if (usable)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->pixels.data());
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhite);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Scrolling strips and beams move u past 1.
@@ -191,8 +199,10 @@ void GlRenderer::ReleaseDeadTextures() {
 
 bool GlRenderer::EnsureTarget(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxTargetSide || height > kMaxTargetSide) {
-        ReportOnce("size", "screen size " + std::to_string(width) + " x " + std::to_string(height) +
-                               " cannot be drawn; frames are skipped");
+        ReportOnce("size", [&] {
+            return "screen size " + std::to_string(width) + " x " + std::to_string(height) +
+                   " cannot be drawn; frames are skipped";
+        });
         return false;
     }
     if (m_fbo && width == m_targetWidth && height == m_targetHeight) return true;
@@ -203,7 +213,9 @@ bool GlRenderer::EnsureTarget(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        ReportOnce("fbo", "cannot make a frame buffer of " + std::to_string(width) + " x " + std::to_string(height));
+        ReportOnce("fbo", [&] {
+            return "cannot make a frame buffer of " + std::to_string(width) + " x " + std::to_string(height);
+        });
         m_targetWidth = m_targetHeight = 0;
         return false;
     }
@@ -383,9 +395,11 @@ void GlRenderer::DrawCamera(const HostCamera& camera, const HostObject& cameraOb
     const float halfH = camera.orthographicSize;
     const float halfW = halfH * static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
     if (!(halfH > 0.0f) || !std::isfinite(halfH)) {
-        ReportOnce("ortho:" + cameraObject.name(),
-                   "camera \"" + cameraObject.name() + "\" has orthographic size " + std::to_string(halfH) +
-                       "; it draws nothing");
+        // Keyed by name: the camera's settings may be fixed and broken again, one line is enough.
+        ReportOnce(cameraObject.name(), [&] {
+            return "camera \"" + cameraObject.name() + "\" has orthographic size " + std::to_string(halfH) +
+                   "; it draws nothing";
+        });
         return;
     }
     const Vector3 p = cameraObject.transform.position;

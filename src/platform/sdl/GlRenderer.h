@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,9 @@ private:
     uint32_t BindTexture(const std::shared_ptr<HostTexture>& texture);
     void ReleaseDeadTextures();
     void PresentToWindow(int width, int height);
-    void ReportOnce(const std::string& key, const std::string& text);
+    // Logs the text that makeText builds, once per key; the text is only built the first time.
+    template <class MakeText>
+    void ReportOnce(std::string_view key, MakeText&& makeText);
 
     SdlWindow& m_window;
     Program m_sprite;
@@ -95,7 +98,7 @@ private:
     std::vector<uint32_t> m_indexScratch;
     // Textures this renderer made, so that a texture id left by another renderer is never bound.
     std::vector<std::pair<uint32_t, std::weak_ptr<HostTexture>>> m_textures;
-    std::set<std::string> m_reported;
+    std::set<std::string, std::less<>> m_reported;
 
     FrameStats m_stats;
     uint64_t m_lastFrameCounter = 0;
