@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -32,6 +33,14 @@ namespace {
 bool VisibleDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// Without a Wayland session SDL's Wayland probe fails anyway, but prints a complaint of its own
+// first; the game's one line about the missing display should be the only one.
+void SkipHopelessWayland() {
+    if (std::strcmp(SDL_GetPlatform(), "Linux") != 0) return;
+    if (std::getenv("SDL_VIDEODRIVER") || std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR")) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
 }
 
 }  // namespace
@@ -105,6 +114,7 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     std::string screenshot = options.screenshot;
 
     SdlBackend::SetHints();
+    SkipHopelessWayland();
     SdlWindow::Options windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
