@@ -78,6 +78,39 @@ TEST_F(OpenAlAudioDeviceTest, OneShotEndsAfterLengthOverPitch) {
     }
 }
 
+// What reaches the output: the volume scales it, and a flat voice is as loud left as right
+// wherever the listener's default place would put a positioned one.
+TEST_F(OpenAlAudioDeviceTest, VolumeScalesTheMixAndVoicesSitInTheMiddle) {
+    struct Case {
+        float volume;
+        int channels;
+    };
+    const Case cases[] = {{1.0f, 1}, {0.5f, 1}, {0.25f, 2}, {0.0f, 1}};
+    int fullMono = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("volume " + std::to_string(c.volume) + ", " + std::to_string(c.channels) + " channels");
+        HostSoundSource source(device.get());
+        source.SetClip(MakeToneClip(0.5f, 44100, c.channels));
+        source.SetVolume(c.volume);
+        source.Play();
+        RunFrames(3);
+        const auto levels = device->lastLevels();
+        EXPECT_NEAR(levels.left, levels.right, 2);
+        if (c.volume == 1.0f) fullMono = levels.left;
+        if (c.volume == 0.0f) {
+            EXPECT_LE(levels.left, 2) << "silence, give or take the dither";
+        } else if (c.channels == 1) {
+            EXPECT_GT(fullMono, 4000);
+            EXPECT_NEAR(levels.left, fullMono * c.volume, fullMono * 0.03);
+        } else {
+            // Stereo clips go to their channels unpanned: the tone's own level times the volume.
+            EXPECT_NEAR(levels.left, 8000 * c.volume, 8000 * 0.03);
+        }
+        source.Stop();
+        RunFrames(2);
+    }
+}
+
 TEST_F(OpenAlAudioDeviceTest, PausedTimeDoesNotCountAndResumeGoesOn) {
     HostSoundSource source(device.get());
     source.SetClip(MakeToneClip(0.5f));

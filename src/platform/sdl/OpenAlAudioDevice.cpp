@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/HostAudioClip.h"
@@ -326,9 +327,14 @@ void OpenAlAudioDevice::RenderLoopback(double seconds) {
     m_pendingSamples += seconds * LOOPBACK_RATE;
     auto whole = static_cast<long long>(m_pendingSamples);
     m_pendingSamples -= static_cast<double>(whole);
+    m_lastLevels = {};
     while (whole > 0) {
         const int chunk = static_cast<int>(std::min<long long>(whole, kScratchFrames));
         g_renderSamples(m_device, m_scratch.data(), chunk);
+        for (int i = 0; i < chunk; ++i) {
+            m_lastLevels.left = std::max(m_lastLevels.left, std::abs(static_cast<int>(m_scratch[2 * i])));
+            m_lastLevels.right = std::max(m_lastLevels.right, std::abs(static_cast<int>(m_scratch[2 * i + 1])));
+        }
         whole -= chunk;
     }
 }

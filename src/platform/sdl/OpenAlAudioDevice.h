@@ -31,6 +31,13 @@ public:
     std::string Name() const override { return m_name; }
 
     bool isLoopback() const { return m_loopback; }
+    // The loudest sample of each output channel in the last Update (loopback only), so that the
+    // mix itself can be checked: volumes, and 2D voices sitting in the middle.
+    struct Levels {
+        int left = 0;
+        int right = 0;
+    };
+    Levels lastLevels() const { return m_lastLevels; }
     // Samples per second the loopback device renders at.
     static constexpr int LOOPBACK_RATE = 44100;
 
@@ -62,4 +69,5 @@ private:
     // over by one frame is carried into the next so that no time is lost.
     std::vector<int16_t> m_scratch;
     double m_pendingSamples = 0.0;
+    Levels m_lastLevels;
 };
