@@ -245,3 +245,12 @@ TEST_F(AppTest, WithoutADisplayTheGameSaysSoOnceAndWritesItsLastFrame) {
     EXPECT_NE(p.out.find(png), std::string::npos) << p.out;
     EXPECT_TRUE(IsPng(png));
 }
+
+TEST_F(AppTest, WithoutAnyWayToDrawTheGameStopsCleanly) {
+    // SDL's dummy driver has windows but no GL, not even offscreen.
+    const Process p = RunBinary("SDL_VIDEODRIVER=dummy", "--data-dir '" + Path("data") + "'");
+    EXPECT_EQ(p.exitCode, App::FAILED) << p.err;
+    EXPECT_NE(p.err.find("no display could be opened"), std::string::npos) << p.err;
+    EXPECT_NE(p.err.find("cannot draw, not even offscreen"), std::string::npos) << p.err;
+    EXPECT_FALSE(fs::exists(fs::path(Path("data")) / App::FALLBACK_SCREENSHOT));
+}
