@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/JSceneManager.h"
 #include "framework/JTools.h"
@@ -18,6 +19,9 @@ class SpriteTestScene {
 public:
     explicit SpriteTestScene(int screenWidth = 640, int screenHeight = 1136) : m_testHost(screenWidth, screenHeight) {
         JTools::Initialize();
+        // The host reads the screen size only when it starts a scene; this scene is started by hand.
+        m_testHost.host().screen().width = screenWidth;
+        m_testHost.host().screen().height = screenHeight;
         m_testHost.host().CreateMainCamera();
         m_manager = std::make_unique<JSceneManager>();
         m_manager->OnSceneStart();
@@ -33,6 +37,10 @@ public:
         material.mainTex = std::make_shared<HostTexture>();
         material.mainTex->width = textureWidth;
         material.mainTex->height = textureHeight;
+        return host().CreateSpriteLayer(objectName, std::move(material));
+    }
+    // A layer with a material of the caller's (texture pixels, blending, shader).
+    HostSpriteLayer& AddLayer(const std::string& objectName, HostMaterial material) {
         return host().CreateSpriteLayer(objectName, std::move(material));
     }
     // A layer whose material has no texture at all (texture size 0 x 0).
