@@ -195,8 +195,9 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Create() {
         HostLog::Write("[host] audio: the loopback device could not be opened");
         return nullptr;
     }
+    // HRTF off whatever the user's OpenAL settings say: the loopback mix is the same everywhere.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, LOOPBACK_RATE, 0};
+                                 ALC_FREQUENCY, LOOPBACK_RATE, ALC_HRTF_SOFT, ALC_FALSE, 0};
     ALCcontext* context = nullptr;
     if (g_renderFormatSupported(device, LOOPBACK_RATE, ALC_STEREO_SOFT, ALC_SHORT_SOFT))
         context = MakeContext(device, attributes);
