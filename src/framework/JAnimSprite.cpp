@@ -55,6 +55,12 @@ int JAnimSprite::EntryAt(const JAnimObj& anim, float t, bool bRepeat, bool& bFin
     // trunc toward zero, then the remainder, in double so that no float-to-int conversion can
     // overflow. A negative time offset would give a negative entry: a repeating sequence wraps it
     // round, a one-shot holds its first entry.
+    // The usual case in whole ints, exactly as the double path below would give it.
+    if (rn >= 0.0f && rn < 2147483520.0f) {
+        const int e = static_cast<int>(rn);
+        if (bRepeat) return e % n;
+        return e < n ? e : n - 1;
+    }
     double e = std::trunc(static_cast<double>(rn));
     if (bRepeat) e = std::fmod(e, static_cast<double>(n));
     if (e < 0.0) {

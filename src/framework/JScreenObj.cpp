@@ -19,6 +19,10 @@ void JScreenObj::Report(std::string_view text) const {
         JTools::Log(text);
 }
 
+float JScreenObj::Wrap360(float angle) {
+    return angle >= 0.0f && angle < 360.0f ? angle : JTools::NormalizeF(angle, 0.0f, 360.0f);
+}
+
 // ---- Life cycle ----
 
 void JScreenObj::Destroy() {
@@ -50,8 +54,8 @@ void JScreenObj::SetScale(float scaleX, float scaleY) { m_scale = Vector2(scaleX
 void JScreenObj::SetScaleOffset(float scaleOffsetX, float scaleOffsetY) {
     m_scaleOffset = Vector2(scaleOffsetX, scaleOffsetY);
 }
-void JScreenObj::SetRotation(float rot) { m_rot = JTools::NormalizeF(rot, 0.0f, 360.0f); }
-void JScreenObj::SetRotationOffset(float rotOffset) { m_rotOffset = JTools::NormalizeF(rotOffset, 0.0f, 360.0f); }
+void JScreenObj::SetRotation(float rot) { m_rot = Wrap360(rot); }
+void JScreenObj::SetRotationOffset(float rotOffset) { m_rotOffset = Wrap360(rotOffset); }
 
 void JScreenObj::Show(bool bShow) {
     m_bShown = bShow;
@@ -65,8 +69,16 @@ void JScreenObj::Show(bool bShow) {
 
 void JScreenObj::TransformCollideObj() {
     const Vector3 s(m_scale.x * m_scaleOffset.x, m_scale.y * m_scaleOffset.y, 1.0f);
-    m_rotFinal = JTools::NormalizeF(m_rot + m_rotOffset, 0.0f, 360.0f);
+    m_rotFinal = Wrap360(m_rot + m_rotOffset);
     const Vector3 angles(0.0f, 0.0f, m_rotFinal);
+
+    // Most sprites carry neither shapes nor an offset; the turned zero offset is exactly m_pos
+    // then, and the scratch transform's trigonometry for the new angle is not worth paying.
+    if (m_refPointList.empty() && m_collideObjList.empty() && !m_boundingCircle && m_posOffset == Vector2() &&
+        std::isfinite(s.x) && std::isfinite(s.y)) {
+        m_posFinal = m_pos;
+        return;
+    }
 
     // The offset turns with the object: it rotates about m_pos.
     HostTransform& t = JTools::GetTransform();

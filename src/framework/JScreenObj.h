@@ -141,6 +141,8 @@ public:
 protected:
     // A report line through the scene manager (or the log when there is none).
     void Report(std::string_view text) const;
+    // JTools::NormalizeF(angle, 0, 360), without the call for an angle already in range.
+    static float Wrap360(float angle);
 
     JSceneManager* m_sceneManagerRef;
     int m_state = -1;

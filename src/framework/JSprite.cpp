@@ -34,8 +34,8 @@ HostObject* JSprite::MainClient() const { return Host::Current().scene().Get(m_s
 HostObject* JSprite::HitClient() const { return Host::Current().scene().Get(m_spriteHitClient); }
 
 template <class F>
-void JSprite::ForEachClient(F&& f) {
-    if (HostObject* c = MainClient()) f(*c);
+void JSprite::ForEachClient(HostObject* main, F&& f) {
+    if (main) f(*main);
     if (HostObject* c = HitClient()) f(*c);
 }
 
@@ -244,31 +244,31 @@ void JSprite::UpdateSpritePos() {
         y = std::trunc(y) + 0.5f;
     }
     const Vector3 p(x, y, 0.0f);
-    const HostObject* main = MainClient();
+    HostObject* main = MainClient();
     if (!main) {
         // No quad to move, but the collision shapes still follow at the next Transform.
         m_bTransformNeeded = true;
         return;
     }
     if (main->transform.position == p) return;
-    ForEachClient([&](HostObject& c) { c.transform.position = p; });
+    ForEachClient(main, [&](HostObject& c) { c.transform.position = p; });
     m_bTransformNeeded = true;
 }
 
 void JSprite::UdpateSpriteScale() {
     const float sx = m_scale.x * m_scaleOffset.x;
     const float sy = m_scale.y * m_scaleOffset.y;
-    const HostObject* main = MainClient();
+    HostObject* main = MainClient();
     if (main && main->transform.localScale.x == sx && main->transform.localScale.y == sy) return;
-    ForEachClient([&](HostObject& c) { c.transform.localScale = Vector3(sx, sy, 1.0f); });
+    ForEachClient(main, [&](HostObject& c) { c.transform.localScale = Vector3(sx, sy, 1.0f); });
     m_bTransformNeeded = true;
 }
 
 void JSprite::UpdateSpriteRotation() {
-    const float a = JTools::NormalizeF(m_rot + m_rotOffset, 0.0f, 360.0f);
-    const HostObject* main = MainClient();
+    const float a = Wrap360(m_rot + m_rotOffset);
+    HostObject* main = MainClient();
     if (main && main->transform.rotationZ() == a) return;
-    ForEachClient([&](HostObject& c) { c.transform.SetRotationZ(a); });
+    ForEachClient(main, [&](HostObject& c) { c.transform.SetRotationZ(a); });
     m_bTransformNeeded = true;
 }
 

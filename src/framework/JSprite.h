@@ -193,7 +193,7 @@ private:
     void ReleaseQuads();
     // Both clients' transforms; the hit client follows the main one.
     template <class F>
-    void ForEachClient(F&& f);
+    void ForEachClient(HostObject* main, F&& f);
 
     uint32_t m_reportedFaults = 0;
 };
