@@ -95,6 +95,8 @@ void JSprite::Create() {
     m_bSizeChangeNeeded = false;
 
     SetPos(0.0f, 0.0f);
+    // Fresh clients come at scale 1; a sprite built again after Destroy keeps its scale.
+    UdpateSpriteScale();
     m_size = Vector2(static_cast<float>(m_textureSize.x), static_cast<float>(m_textureSize.y));
     UpdateSpriteSizeAndPosOffset();
     SetUVFrame(0, 0, 0);

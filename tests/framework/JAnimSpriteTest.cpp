@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -226,5 +227,17 @@ TEST_F(JAnimSpriteTest, NegativeTimeOffsetStaysWithinTheEntries) {
     EXPECT_EQ(s.GetUVFrameIndex(), 0);
     s.Update(0.11f);
     EXPECT_EQ(s.GetUVFrameIndex(), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(JAnimSpriteTest, TimeThatIsNotANumberShowsTheFirstEntry) {
+    JToolsLogCapture log;
+    JAnimSprite s(scene.manager());
+    Build(s, 4);
+    const int anim = s.AddAnimSequence(0.2f, {3, 2, 1, 0});
+    s.PlayAnim(anim, true, true, std::nanf(""));
+    EXPECT_EQ(s.GetUVFrameIndex(), 3);
+    s.Update(0.1f);
+    EXPECT_EQ(s.GetUVFrameIndex(), 3);
     EXPECT_EQ(log.lines().size(), 1u);
 }

@@ -408,6 +408,14 @@ TEST_F(JSpriteTest, DestroyReleasesQuadsAndCreateBuildsFreshOnes) {
     EXPECT_EQ(chara.QuadCount(), 1u);
     EXPECT_EQ(hit.QuadCount(), 1u);
     EXPECT_EQ(s.GetNumUVFrames(), 1);
+
+    // A sprite built again keeps its scale on the new quads.
+    s.SetScale(2);
+    s.Destroy();
+    s.Create();
+    s.SetSize(16, 32);
+    s.Transform();
+    ExpectNear(s.FindMaxPos(), Vector2(16, 32));
 }
 
 TEST_F(JSpriteTest, SpriteGoneWithoutDestroyReleasesItsQuads) {
@@ -448,6 +456,15 @@ TEST_F(JSpriteTest, MissingLayerLogsOnceAndDoesNothing) {
     ExpectNear(s.BoundingCircle()->PosFinal(), Vector2(30, 0));
     EXPECT_EQ(s.GetVertexPos(0), Vector2());
     s.Destroy();
+
+    // Without a scene manager there is no sprite template to clone the quad's client from.
+    log.clear();
+    JSprite orphan(nullptr);
+    orphan.Create(kChara);
+    orphan.Transform();
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(orphan.Quad(), HostSpriteLayer::kNoQuad);
+    EXPECT_EQ(chara.QuadCount(), 0u);
 }
 
 TEST_F(JSpriteTest, AtlasWithoutSizeNeverDivides) {
