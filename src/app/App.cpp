@@ -62,6 +62,11 @@ std::string App::DefaultAssetsDir() {
         std::error_code ec;
         if (fs::is_directory(candidate, ec)) return candidate.string();
     }
+#ifdef VORLU_INSTALLED_ASSETS_DIR
+    // An installed game keeps its assets in the data folder of its prefix.
+    std::error_code ec;
+    if (fs::is_directory(VORLU_INSTALLED_ASSETS_DIR, ec)) return VORLU_INSTALLED_ASSETS_DIR;
+#endif
     return "assets";
 }
 
