@@ -1,6 +1,7 @@
-// The app tests draw in-process too, and the sanitizer build checks for leaks at exit. Mesa's software driver keeps a few allocations
-// for the life of the process (its JIT and shader caches); they are not ours. The driver is
-// pinned in memory so that the leak report can name it, and then its allocations are skipped.
+// The sanitizer build checks for leaks at exit, and the SDL and app tests draw with GL in-process.
+// Mesa's software driver keeps a few allocations for the life of the process (its JIT and shader
+// caches); they are not ours. The driver is pinned in memory so that the leak report can name it,
+// and then its allocations are skipped.
 #include <dlfcn.h>
 
 #include <initializer_list>
