@@ -1,5 +1,6 @@
 #include "framework/JNumberDisplay.h"
 
+#include <climits>
 #include <span>
 
 #include "framework/JDigitWriter.h"
@@ -24,6 +25,11 @@ void JNumberDisplay::SetNumDigits(int numDigits) {
     if (numDigits < 0) {
         Report("[ERROR] JNumberDisplay.SetNumDigits: " + std::to_string(numDigits) + " places, 0 are used");
         numDigits = 0;
+    } else if (numDigits > INT_MAX - 2) {
+        // The slot count would overflow; the display keeps its places and glyphs.
+        Report("[ERROR] JNumberDisplay.SetNumDigits: " + std::to_string(numDigits) + " places leave no room for the "
+               "prefix and suffix slots, ignored");
+        return;
     }
     m_numDigits = numDigits;
     SetMaxTextLength(numDigits + 2);

@@ -45,7 +45,14 @@ void JTextDisplay::Create(const std::string& spriteManagerName, std::string_view
 void JTextDisplay::SetDrawLayerOffset(int drawLayerOffset) {
     m_drawLayerOffset = drawLayerOffset;
     const int n = static_cast<int>(m_spriteCharList.size());
-    for (int i = 0; i < n; ++i) m_spriteCharList[static_cast<size_t>(i)]->SetDrawLayer(drawLayerOffset + n - 1 - i);
+    for (int i = 0; i < n; ++i) m_spriteCharList[static_cast<size_t>(i)]->SetDrawLayer(GlyphDrawLayer(i, n));
+}
+
+int JTextDisplay::GlyphDrawLayer(int i, int n) const {
+    // Taken in 64 bits and kept within the int range, so that an offset near the end of the range
+    // cannot overflow.
+    const int64_t layer = static_cast<int64_t>(m_drawLayerOffset) + n - 1 - i;
+    return static_cast<int>(std::clamp<int64_t>(layer, INT32_MIN, INT32_MAX));
 }
 
 void JTextDisplay::SetMaxTextLength(int maxTextLength) {
@@ -69,7 +76,7 @@ void JTextDisplay::BuildSpriteCharList(int length) {
     for (int i = 0; i < length; ++i) {
         auto spriteChar = std::make_unique<JSpriteChar>(m_sceneManagerRef);
         spriteChar->Create(m_spriteManagerName);
-        spriteChar->SetDrawLayer(m_drawLayerOffset + length - 1 - i);
+        spriteChar->SetDrawLayer(GlyphDrawLayer(i, length));
         spriteChar->SetupUVFrames(m_uvPos, m_uvSize, m_charGridSize);
         spriteChar->Show(false);
         m_spriteCharList.push_back(std::move(spriteChar));

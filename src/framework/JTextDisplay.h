@@ -98,6 +98,8 @@ public:
 
 protected:
     void BuildSpriteCharList(int length);
+    // Glyph i of n lies on m_drawLayerOffset + n - 1 - i.
+    int GlyphDrawLayer(int i, int n) const;
     float WidthScaleOf(char16_t c) const;
 
     std::string m_spriteManagerName;

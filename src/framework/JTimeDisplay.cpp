@@ -84,7 +84,8 @@ void JTimeDisplay::SetTime(double time) {
 
 void JTimeDisplay::Transform() {
     if (!m_bTransformNeeded) return;
-    if (m_mode != MODE::NONE) {
+    // NONE, and any value that is no format, leave the buffer as it is.
+    if (GetMaxTime(m_mode) > 0.0) {
         TimeText buffer;
         SetText(FormatTime(m_time, m_mode, buffer));
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -179,6 +180,10 @@ TEST_F(NumberFixture, SmallestInt64AndShortBuffersAreReportedNotOverrun) {
     EXPECT_EQ(number.GetNumDigits(), 0);
     EXPECT_EQ(number.NumSpriteChars(), 2);
     EXPECT_EQ(log.lines().size(), 1u);
+    number.SetNumDigits(INT_MAX);
+    EXPECT_EQ(number.GetNumDigits(), 0);
+    EXPECT_EQ(number.NumSpriteChars(), 2);
+    EXPECT_EQ(log.lines().size(), 2u);
     number.Destroy();
 }
 
@@ -232,6 +237,19 @@ TEST_F(NumberFixture, RollingTargetsJumpsAndSwitch) {
     roll.EnableRolling(false);
     roll.Update(0.01f);
     EXPECT_EQ(roll.GetNumber(), 900);
+    roll.Destroy();
+}
+
+TEST_F(NumberFixture, RollingWithAFrameTimeThatIsNotANumberJumpsToTheTarget) {
+    JToolsLogCapture log;
+    JRollNumberDisplay roll(scene.manager());
+    Create(roll, 4);
+    roll.SetTargetNumber(300);
+    roll.Update(std::nanf(""));
+    EXPECT_EQ(roll.GetNumber(), 300);
+    EXPECT_EQ(roll.GetRollingCurrent(), 300.0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("[ERROR] JRollNumberDisplay"), std::string::npos);
     roll.Destroy();
 }
 

@@ -255,6 +255,12 @@ TEST_F(TextFixture, GlyphsOfEarlierSlotsLieOnHigherDrawLayers) {
     EXPECT_EQ(other.SpriteChar(0)->GetDrawLayer(), 41);
     EXPECT_EQ(other.SpriteChar(1)->GetDrawLayer(), 40);
     other.Destroy();
+
+    // An offset at the end of the int range saturates instead of overflowing.
+    text.SetDrawLayerOffset(INT_MAX - 1);
+    EXPECT_EQ(text.SpriteChar(0)->GetDrawLayer(), INT_MAX);
+    EXPECT_EQ(text.SpriteChar(1)->GetDrawLayer(), INT_MAX);
+    EXPECT_EQ(text.SpriteChar(2)->GetDrawLayer(), INT_MAX - 1);
 }
 
 TEST_F(TextFixture, SlotCountCutsTextAndARebuildClearsIt) {

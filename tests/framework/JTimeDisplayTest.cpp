@@ -95,6 +95,11 @@ TEST_F(TimeFixture, ModeNoneWritesNothing) {
     EXPECT_EQ(Shown(), "");
     time.SetText("1.2");
     EXPECT_EQ(Shown(), "1.2") << "the buffer is left as SetText wrote it";
+    // A value that is no format behaves the same.
+    time.SetMode(static_cast<MODE>(7));
+    time.SetTime(5);
+    EXPECT_DOUBLE_EQ(time.Time(), 0);
+    EXPECT_EQ(Shown(), "1.2");
 }
 
 TEST_F(TimeFixture, SecondDrawLayerOffsetRebuildsAndRewrites) {
