@@ -1,28 +1,41 @@
 #pragma once
+#include <array>
+#include <memory>
+
+#include "framework/JAnimSprite.h"
 #include "framework/JSceneManager.h"
-#include "platform/HostSpriteLayer.h"
-#include "platform/ObjectHandle.h"
+#include "framework/JSprite.h"
+#include "framework/JTextDisplay.h"
+#include "framework/JTimeDisplay.h"
 
 class Host;
 
-// The first scene until the real ones exist: the camera fit with its black bars, a coloured
-// design screen and one slowly turning square, so that a run shows the frame loop at work.
+// The first scene until the real ones exist: the play screen's layers with the stand-in art, the
+// hero hovering over a row of animated enemies, a caption, a running clock and the title music,
+// so that a run shows the framework at work.
 class PlaceholderScene : public JSceneManager {
 public:
     static constexpr const char* NAME = "Placeholder";
-    static constexpr const char* LAYER = "SpriteManager_Placeholder";
 
-    // Makes the scene's objects (the main camera and the layer) and returns its manager.
+    // Makes the scene's objects (the main camera and the layers) and returns its manager.
     static std::unique_ptr<HostSceneComponent> Build(Host& host);
 
+    PlaceholderScene();
+    ~PlaceholderScene() override;
+
     void SceneStart() override;
+    void SceneEnd() override;
     void DoUpdate(float deltaTime) override;
 
-    float angle() const { return m_angle; }
+    const JTimeDisplay& clock() const { return m_clock; }
+    const JSprite& hero() const { return m_hero; }
 
 private:
-    ObjectHandle m_square;
-    ObjectHandle m_layer;
-    HostSpriteLayer::QuadId m_quad = HostSpriteLayer::kNoQuad;
-    float m_angle = 0.0f;
+    static constexpr int NUM_ENEMIES = 5;
+
+    JSprite m_background;
+    JSprite m_hero;
+    std::array<std::unique_ptr<JAnimSprite>, NUM_ENEMIES> m_enemies;
+    JTextDisplay m_caption;
+    JTimeDisplay m_clock;
 };
