@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
 #include "GlTestScene.h"
+#include "ReferencePicture.h"
 #include "framework/JAnimSprite.h"
 #include "framework/JSprite.h"
 #include "platform/HostCamera.h"
@@ -63,21 +61,6 @@ std::shared_ptr<HostTexture> Atlas() {
     return tex;
 }
 
-bool LoadPng(const std::string& path, Frame& out) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return false;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!c) return false;
-    out.width = c->w;
-    out.height = c->h;
-    out.rgba.resize(static_cast<size_t>(c->w) * c->h * 4);
-    for (int y = 0; y < c->h; ++y)
-        std::memcpy(&out.rgba[static_cast<size_t>(y) * c->w * 4], static_cast<uint8_t*>(c->pixels) + y * c->pitch,
-                    static_cast<size_t>(c->w) * 4);
-    SDL_FreeSurface(c);
-    return true;
-}
 
 class SpriteFrame : public ::testing::Test {
 protected:
@@ -212,31 +195,5 @@ TEST_F(SpriteFrame, ShowsEachSpriteWhereAndHowItWasSet) {
 
 TEST_F(SpriteFrame, MatchesTheReferencePicture) {
     const Frame f = Draw();
-    const std::string reference = std::string(VORLU_SOURCE_DIR) + "/tests/platform_sdl/reference/sprite_frame.png";
-    const std::string actual = std::string(VORLU_BINARY_DIR) + "/sprite_frame.actual.png";
-    if (std::getenv("VORLU_UPDATE_REFERENCE")) {
-        ASSERT_TRUE(renderer->SaveScreenshot(reference));
-        GTEST_SKIP() << "reference written to " << reference;
-    }
-    Frame expected;
-    if (!LoadPng(reference, expected)) {
-        renderer->SaveScreenshot(actual);
-        FAIL() << "no reference picture " << reference << "; this frame is in " << actual;
-    }
-    ASSERT_EQ(expected.width, f.width);
-    ASSERT_EQ(expected.height, f.height);
-    // Filtering at cell edges may differ by a step or two between GL implementations.
-    constexpr int kTolerance = 8;
-    int bad = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < f.height; ++y)
-        for (int x = 0; x < f.width; ++x)
-            if (!Near(f.At(x, y), expected.At(x, y), kTolerance) && bad++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-    if (bad) {
-        renderer->SaveScreenshot(actual);
-        FAIL() << bad << " pixels differ by more than " << kTolerance << ", the first at (" << firstX << ", " << firstY
-               << "); this frame is in " << actual;
-    }
+    ExpectMatchesReferencePicture(*renderer, f, "sprite_frame");
 }

@@ -178,9 +178,9 @@ private:
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Create() {
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
         if (ALCcontext* context = MakeContext(device, nullptr)) {
-            const char* spec = alcGetString(device, ALC_DEVICE_SPECIFIER);
-            return std::unique_ptr<OpenAlAudioDevice>(
-                new OpenAlAudioDevice(device, context, false, std::string("OpenAL ") + (spec ? spec : "device")));
+            const char* deviceName = alcGetString(device, ALC_DEVICE_SPECIFIER);
+            const std::string name = std::string("OpenAL ") + (deviceName ? deviceName : "device");
+            return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(device, context, false, name));
         }
         alcCloseDevice(device);
     }
