@@ -136,9 +136,10 @@ void JSceneManager::SceneFrame() {
     ++m_fpsNumFrames;
     if (m_fpsTimeleft <= 0.0f) {
         const double mean = m_fpsNumFrames > 0 ? static_cast<double>(m_fpsAccum) / m_fpsNumFrames : 0.0;
-        const double clamped = std::isfinite(mean)
-                                   ? std::clamp(std::trunc(mean), 0.0, static_cast<double>(std::numeric_limits<int>::max()))
-                                   : 0.0;
+        // A sum that overflowed to infinity is above every int and saturates; only NaN reads 0.
+        const double clamped = std::isnan(mean)
+                                   ? 0.0
+                                   : std::clamp(std::trunc(mean), 0.0, static_cast<double>(std::numeric_limits<int>::max()));
         m_fps = static_cast<int>(clamped);
         m_fpsTimeleft = FPS_UPDATE_INTERVAL;
         m_fpsAccum = 0.0f;

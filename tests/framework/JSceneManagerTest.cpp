@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -166,4 +167,47 @@ TEST(JSceneManager, ReportTextKeepsTheLastSixtyLines) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 60);
     f.scene->ClearDebugOutput();
     EXPECT_TRUE(text.empty());
+}
+
+// The mean is truncated, not rounded: at 1/60 s a frame each term is 59.999996 as a float.
+// A time scale so large that the sum overflows reads as the largest int, not as 0.
+TEST(JSceneManager, FramesPerSecondMeanIsTruncatedAndClamped) {
+    struct Case {
+        const char* what;
+        float frameTime;
+        float timeScale;
+        int frames;
+        int fps;
+    };
+    const Case cases[] = {
+        {"60 Hz reads 59", 1.0f / 60.0f, 1.0f, 31, 59},
+        {"the time scale cancels out", 0.02f, 0.5f, 51, 50},
+        {"an overflowing sum saturates", 1.0f / 60.0f, 3e38f, 2, std::numeric_limits<int>::max()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneFixture f;
+        f.t.host().SetFixedFrameTime(c.frameTime);
+        f.t.host().time().timeScale = c.timeScale;
+        f.Run(c.frames);
+        EXPECT_EQ(f.scene->FPS(), c.fps);
+    }
+}
+
+// The step memory survives an unpaused stretch: after a pause that ended right behind an Up
+// press, the frame that pauses again runs as a step, and the next one is skipped.
+TEST(JSceneManager, PauseFrameRunsAfterAnEarlierPauseEndedOnAStep) {
+    using K = HostInput::Key;
+    SceneFixture f;
+    // 0 pauses (skipped); 1 Up (skipped); 2 P again (runs normally); 3 runs; 4 P pauses and runs
+    // as a step since the last paused frame saw Up; 5 skipped.
+    f.keysByFrame = {{K::P}, {K::UpArrow}, {K::P}, {}, {K::P}, {}};
+    std::vector<int> ranAt;
+    for (int frame = 0; frame < 6; ++frame) {
+        const int before = f.scene->updates;
+        f.Run(1);
+        if (f.scene->updates != before) ranAt.push_back(frame);
+    }
+    EXPECT_EQ(ranAt, (std::vector<int>{2, 3, 4}));
+    EXPECT_TRUE(f.scene->DebugPaused());
 }
