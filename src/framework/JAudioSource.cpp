@@ -21,7 +21,10 @@ bool JAudioSource::Create(TYPE type, const std::string& audioFile, bool bLoop) {
     Host& host = Host::Current();
     auto clip = host.resources().LoadClip(audioFile);
     if (!clip) return false;
-    m_audioObject = host.scene().Clone(m_audioManagerRef->GetAudioSourceTemplate(), Vector3(), 0.0f);
+    // A clone stands where its template stands, at the main camera.
+    const ObjectHandle templ = m_audioManagerRef->GetAudioSourceTemplate();
+    const HostObject* templObj = host.scene().Get(templ);
+    m_audioObject = host.scene().Clone(templ, templObj ? templObj->transform.position : Vector3(), 0.0f);
     HostSoundSource* src = HostSource();
     if (!src) return false;
     src->SetClip(std::move(clip));
