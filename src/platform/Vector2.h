@@ -28,7 +28,7 @@ struct Vector2 {
     // A vector shorter than 0.00001 normalises to the zero vector.
     Vector2 Normalized() const {
         const float len = Magnitude();
-        return len > 0.00001f ? Vector2(x / len, y / len) : Vector2();
+        return len >= 0.00001f ? Vector2(x / len, y / len) : Vector2();
     }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
