@@ -85,10 +85,12 @@ void FilePrefStore::Load() {
     if (mainUsable) entries = std::move(main.entries);
     if (backupUsable) entries.merge(backup.entries);
 
+    // Whenever the backup filled in, it is the last generation that could be read in full or in
+    // part, and the file in the main place must not be moved over it.
+    m_keepBackup = backupUsable;
     if (mainUsable) {
         Log(Quoted(m_mainPath) + " is damaged (" + Describe(main) + "); " +
             (backupUsable ? "the rest is taken from the backup" : "there is no usable backup"));
-        m_keepBackup = backupUsable;
     } else if (mainBytes || backupBytes) {
         const std::string why = !mainBytes                          ? "is missing"
                                 : main.header == Header::Unsupported ? "has an unsupported version"

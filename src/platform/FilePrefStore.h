@@ -66,8 +66,9 @@ private:
     std::string m_tempPath;
     FaultHook m_faultHook;
     uint64_t m_committedWrites = 0;
-    // The main file was damaged when loaded: the next commit replaces it without turning it into
-    // the backup, which is likely the better copy.
+    // The main file was damaged, of another version or unreadable when loaded and the backup was
+    // used: the next commit replaces the main file without turning it into the backup, which is
+    // the better copy.
     bool m_keepBackup = false;
     bool m_failing = false;
     bool m_dead = false;

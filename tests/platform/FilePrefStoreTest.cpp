@@ -298,6 +298,34 @@ TEST_F(FilePrefStoreTest, BackupIsUsedWhenTheMainFileIsMissingOrUnreadable) {
     EXPECT_TRUE(m_log.empty()) << "a first run has nothing to report";
 }
 
+TEST_F(FilePrefStoreTest, BackupThatFilledInSurvivesTheNextCommit) {
+    const std::string current = PrefFileFormat::Write(kGenB);
+    const std::string newerVersion = Line("vorlu-prefs 9") + current.substr(current.find('\n') + 1);
+    struct Case {
+        const char* name;
+        bool removeMain;
+        std::string mainBytes;
+    };
+    const Case cases[] = {{"missing", true, ""}, {"newer format", false, newerVersion}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_dir);
+        CommitBothGenerations();
+        if (c.removeMain) fs::remove(main());
+        else WriteBytes(main(), c.mainBytes);
+        {
+            FilePrefStore store(dir());
+            store.SetInt("_SaveSlot", 3);
+            store.HostCommit();
+        }
+        // The file that could not be read must not take the place of the one that could.
+        EXPECT_EQ(PrefFileFormat::Read(ReadBytes(backup())).entries, kGenA);
+        Entries expected = kGenA;
+        expected["_SaveSlot"] = 3;
+        EXPECT_EQ(Reload(), expected);
+    }
+}
+
 TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextCommit) {
     for (const Step failing : kSteps) {
         SCOPED_TRACE(static_cast<int>(failing));
