@@ -216,13 +216,14 @@ bool LayoutTable::ParseLayout(const std::string& text, const std::string& source
             region.kind = "glyphs";
             region.shows = w[8];
             region.characterMap = line.Option("map").value_or("");
-            region.frames = region.gridX * (region.gridY > 0 ? region.gridY : 0);
             region.columns = 1;
         }
         if (!CheckRegion(*current, region, why)) {
             error = where + why;
             return false;
         }
+        // Only a grid that fits its atlas has a cell count known to fit an int.
+        if (region.isGlyphs()) region.frames = region.gridX * region.gridY;
         current->regions.push_back(std::move(region));
     }
     return true;
@@ -254,7 +255,8 @@ bool LayoutTable::CheckRegion(const LayoutAtlas& atlas, const LayoutRegion& r, s
             return false;
         }
         if (r.characterMap.empty() || r.characterMap.size() > static_cast<size_t>(r.gridX) * r.gridY) {
-            error = what + "the character map needs 1 to " + std::to_string(r.gridX * r.gridY) + " characters";
+            error = what + "the character map needs 1 to " +
+                    std::to_string(static_cast<long long>(r.gridX) * r.gridY) + " characters";
             return false;
         }
         for (char c : r.characterMap) {
