@@ -1,5 +1,6 @@
 #include "framework/JCharGrid.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -30,5 +31,19 @@ JIntVector2 JCharGrid::CellPos(int k, JIntVector2 uvPos, JIntVector2 cellSize, J
         row = k / charGridSize.x;
         col = k % charGridSize.x;
     }
-    return {uvPos.x + col * cellSize.x, uvPos.y + row * cellSize.y};
+    // Taken in 64 bits and kept at the edge of the int range: a region placed near its end would
+    // otherwise overflow.
+    const auto corner = [](int pos, int index, int cell) {
+        const int64_t v = static_cast<int64_t>(pos) + static_cast<int64_t>(index) * cell;
+        return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+    };
+    return {corner(uvPos.x, col, cellSize.x), corner(uvPos.y, row, cellSize.y)};
+}
+
+bool JCharGrid::FitsIntRange(JIntVector2 uvPos, JIntVector2 uvSize) {
+    const auto fits = [](int pos, int size) {
+        const int64_t end = static_cast<int64_t>(pos) + size;
+        return end >= INT_MIN && end <= INT_MAX;
+    };
+    return fits(uvPos.x, uvSize.x) && fits(uvPos.y, uvSize.y);
 }

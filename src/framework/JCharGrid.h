@@ -15,7 +15,10 @@ public:
     static int CellCount(JIntVector2 charGridSize);
     // Lower-left corner of cell k. A tall grid (fewer columns than rows) runs up the first column
     // and then up the next; any other runs along the lowest row and then along the next row up.
+    // A corner beyond the int range is kept at its edge.
     static JIntVector2 CellPos(int k, JIntVector2 uvPos, JIntVector2 cellSize, JIntVector2 charGridSize);
+    // Whether the region's corners, and so every cell corner between them, are int coordinates.
+    static bool FitsIntRange(JIntVector2 uvPos, JIntVector2 uvSize);
     // Whether either count is 0 or less, which leaves the grid without cells.
     static bool IsEmpty(JIntVector2 charGridSize) { return charGridSize.x <= 0 || charGridSize.y <= 0; }
 };

@@ -29,6 +29,9 @@ void JTextDisplay::Create(const std::string& spriteManagerName, std::u16string_v
     m_charGridSize = charGridSize;
     if (JCharGrid::IsEmpty(charGridSize))
         Report("[ERROR] JTextDisplay.Create: glyph grid " + charGridSize.ToString() + " has no cells");
+    if (!JCharGrid::FitsIntRange(uvPos, uvSize))
+        Report("[ERROR] JTextDisplay.Create: glyph region " + uvPos.ToString() + " + " + uvSize.ToString() +
+               " reaches beyond the int range; its cells are kept at the edge");
     const JIntVector2 cell = JCharGrid::CellSize(uvSize, charGridSize);
     m_charWidth = static_cast<float>(cell.x);
     m_charHeight = static_cast<float>(cell.y);

@@ -82,6 +82,38 @@ TEST(JCharGrid, TallGridsRunUpTheColumnsOthersAlongTheRows) {
     }
 }
 
+TEST(JCharGrid, CellPositionsStayWithinTheIntRange) {
+    struct Case {
+        int k;
+        JIntVector2 uvPos, cell, grid, pos;
+    };
+    const Case cases[] = {
+        {9, {INT_MAX - 288, 0}, {32, 40}, {10, 1}, {INT_MAX, 0}},      // the last cell ends the range exactly
+        {9, {INT_MAX - 10, 0}, {32, 40}, {10, 1}, {INT_MAX, 0}},       // beyond it: kept at the edge
+        {12, {0, INT_MAX - 100}, {32, 40}, {1, 13}, {0, INT_MAX}},     // up a tall column
+        {1, {INT_MIN + 5, 3}, {-25, 20}, {2, 1}, {INT_MIN, 3}},        // a negative region below the range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uvPos.ToString() + " cell " + std::to_string(c.k));
+        EXPECT_EQ(JCharGrid::CellPos(c.k, c.uvPos, c.cell, c.grid), c.pos);
+    }
+    EXPECT_TRUE(JCharGrid::FitsIntRange({INT_MAX - 32, 0}, {32, 40}));
+    EXPECT_FALSE(JCharGrid::FitsIntRange({INT_MAX - 31, 0}, {32, 40}));
+    EXPECT_FALSE(JCharGrid::FitsIntRange({0, INT_MIN}, {32, -1}));
+}
+
+TEST_F(TextFixture, GlyphRegionBeyondTheIntRangeIsReportedAndCutSafely) {
+    JToolsLogCapture log;
+    text.Create(kFontLayer, kStripMap, {0, INT_MAX - 100}, kStripSize, kStripGrid);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("[ERROR] JTextDisplay.Create"), std::string::npos);
+    text.SetMaxTextLength(2);
+    EXPECT_EQ(text.SpriteChar(0)->GetNumUVFrames(), 13);
+    text.SetText("+0");
+    text.Transform();
+    EXPECT_EQ(Centres().size(), 2u);
+}
+
 TEST_F(TextFixture, GlyphsAreCutIntoOneFramePerCell) {
     CreateStrip(1);
     const JSpriteChar& glyph = *text.SpriteChar(0);
