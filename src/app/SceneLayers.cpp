@@ -25,12 +25,14 @@ constexpr Layer kLogoLayers[] = {
 };
 
 // The padlocks and stop signs of the title's buttons lie in HUDTitle over the buttons of HUDGame,
-// and every overlay's darkening band (HUDFade) lies under both.
+// and every overlay's darkening band (HUDFade) lies under both. The round buttons' press rings
+// glow in HUDParticleFront over all of them, whatever layer their button is in.
 constexpr Layer kTitleLayers[] = {
     {"Background", "TitleBack", 256, 256, A, SPRITE, true},
     {"HUDFade", "HUDFade", 256, 256, A, SPRITE, true},
     {"HUDGame", "HUDGame", 2048, 2048, A, SPRITE, true},
     {"HUDTitle", "HUDTitle", 2048, 2048, A, SPRITE, true},
+    {"HUDParticleFront", "HUDParticle", 1024, 1024, ADD, SPRITE, true},
     {"DebugLetterBox", "DebugLetterBox", 16, 16, A, SPRITE, true},
     {"DebugCircle", "DebugCircle", 64, 64, A, SPRITE, true},
     {"DebugBox", "DebugBox", 64, 64, A, SPRITE, true},

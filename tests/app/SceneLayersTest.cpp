@@ -34,8 +34,9 @@ SceneObjects CollectLayers(Host& host) {
 // The layers the scenes' code reaches by name.
 const std::map<std::string, std::vector<std::string>> kNamedByCode = {
     {"Logo", {"Logo", "ScreenFade", "HourGlass", "DebugLetterBox", "DebugCircle", "DebugBox"}},
-    {"Title", {"Background", "HUDTitle", "HUDGame", "HUDFade", "ScreenFade", "HourGlass", "DebugLetterBox",
-               "DebugCircle", "DebugBox"}},
+    // The round buttons of the title screens keep their press ring in HUDParticleFront.
+    {"Title", {"Background", "HUDTitle", "HUDGame", "HUDFade", "HUDParticleFront", "ScreenFade", "HourGlass",
+               "DebugLetterBox", "DebugCircle", "DebugBox"}},
     {"Game", {"Background", "GameChara", "GameCharaHit", "ParticleBack", "ParticleFront", "HUDGame",
               "HUDParticleBack", "HUDParticleFront", "HUDFade", "Tutorial", "ScreenFade", "HourGlass",
               "DebugLetterBox", "DebugGrid", "DebugCircle", "DebugBox"}},
