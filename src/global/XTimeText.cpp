@@ -13,10 +13,19 @@ bool IsSpace(char c) {
 }  // namespace
 
 std::string XTimeText::Format(double seconds) {
+    // Plain digits for every time a clock can show; the exponent form ("1E-05", "1E+15") only
+    // for magnitudes below 0.0001 or from 10^15 up, where plain digits would run long.
+    const double magnitude = std::fabs(seconds);
+    const bool exponent = seconds != 0.0 && (magnitude < 1e-4 || magnitude >= 1e15);
     char buf[64];
-    const std::to_chars_result result = std::to_chars(buf, buf + sizeof buf, seconds);
+    const std::to_chars_result result = std::to_chars(
+        buf, buf + sizeof buf, seconds, exponent ? std::chars_format::scientific : std::chars_format::fixed);
     if (result.ec != std::errc()) return "0";
-    return std::string(buf, result.ptr);
+    std::string text(buf, result.ptr);
+    for (char& c : text) {
+        if (c == 'e') c = 'E';
+    }
+    return text;
 }
 
 bool XTimeText::Parse(std::string_view text, double& seconds) {

@@ -70,6 +70,32 @@ TEST(XTimeText, FormatReadsBackToTheSameDouble) {
     EXPECT_EQ(XTimeText::Format(0.0), "0");
 }
 
+TEST(XTimeText, ExponentFormOnlyForVerySmallOrVeryLargeMagnitudes) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {100000.0, "100000"},
+        {1200000.0, "1200000"},
+        {123456789012345.0, "123456789012345"},
+        {0.0001, "0.0001"},
+        {0.00012, "0.00012"},
+        {-0.0001, "-0.0001"},
+        {6000.0, "6000"},
+        {1e-05, "1E-05"},
+        {-2.5e-07, "-2.5E-07"},
+        {1e15, "1E+15"},
+        {1e300, "1E+300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(XTimeText::Format(c.value), c.text);
+        double back = 0.0;
+        ASSERT_TRUE(XTimeText::Parse(c.text, back));
+        EXPECT_EQ(back, c.value);
+    }
+}
+
 TEST(XTimeText, SameFormUnderACommaDecimalLocale) {
     CommaLocale comma;
     {
