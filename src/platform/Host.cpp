@@ -110,10 +110,12 @@ bool Host::RunFrame() {
     m_time.BeginFrame(m_fixedFrameTime > 0.0f ? m_fixedFrameTime : elapsed);
     if (m_manager) m_manager->OnFrame();
     audio().Update(m_time.deltaTime());
-    ApplyPendingLoad();
 
     if (IRenderer* r = m_backend->Renderer()) r->DrawFrame(m_scene, m_screen);
     m_backend->Present();
+    // The frame that asked for a load is shown whole; what the end and start steps write is
+    // committed with it.
+    ApplyPendingLoad();
     m_prefs->HostCommit();
     m_scene.FlushDestroyed();
     if (m_pace) m_backend->PaceFrame(m_time.targetFrameRate);

@@ -5,6 +5,9 @@
 
 #include "platform/HostCamera.h"
 #include "platform/HostSceneComponent.h"
+#include "platform/IRenderer.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/NullBackend.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -64,6 +67,55 @@ TEST(HostScene, LoadIsAppliedAfterTheFrame) {
     EXPECT_TRUE(t.host().scene().IsValid(kept));
     EXPECT_EQ(t.host().currentSceneName(), "B");
     EXPECT_FALSE(t.host().LoadScene("Nowhere"));
+}
+
+namespace {
+// Notes which scene's object each drawn frame shows.
+class SeeingRenderer : public IRenderer {
+public:
+    explicit SeeingRenderer(std::vector<std::string>& log) : m_log(log) {}
+    std::shared_ptr<HostTexture> LoadTexture(const std::string&) override { return nullptr; }
+    void DrawFrame(const HostScene& scene, const HostScreen&) override {
+        for (const char* name : {"A-object", "B-object"})
+            if (scene.Find(name)) m_log.push_back(std::string("draw:") + name);
+    }
+    bool SaveScreenshot(const std::string&) override { return false; }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+class DrawingBackend : public NullBackend {
+public:
+    explicit DrawingBackend(std::vector<std::string>& log) : m_renderer(log) {}
+    IRenderer* Renderer() override { return &m_renderer; }
+
+private:
+    SeeingRenderer m_renderer;
+};
+}  // namespace
+
+TEST(HostScene, FrameThatAsksForALoadIsDrawnBeforeTheLoad) {
+    std::vector<std::string> log;
+    Host host(std::make_unique<DrawingBackend>(log), std::make_unique<MemoryPrefStore>());
+    host.SetFixedFrameTime(1.0f / 60.0f);
+    host.SetPacing(false);
+    RecordingScene* first = nullptr;
+    host.RegisterScene("A", [&](Host& h) {
+        auto s = std::make_unique<RecordingScene>(h, "A", log);
+        first = s.get();
+        return s;
+    });
+    host.RegisterScene("B", [&](Host& h) { return std::make_unique<RecordingScene>(h, "B", log); });
+    ASSERT_TRUE(host.Start("A"));
+    first->m_next = "B";
+    ASSERT_TRUE(host.RunFrame());
+    ASSERT_TRUE(host.RunFrame());
+    host.Shutdown();
+
+    const std::vector<std::string> expected = {"A:start", "A:frame", "object-alive", "draw:A-object", "A:end",
+                                               "B:start", "B:frame", "draw:B-object", "B:end"};
+    EXPECT_EQ(log, expected);
 }
 
 TEST(HostScene, HandlesOfDestroyedObjectsStopResolvingAndSlotsAreReused) {
