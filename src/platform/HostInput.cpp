@@ -1,6 +1,16 @@
 #include "platform/HostInput.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/HostLog.h"
+
+const HostInput::Touch& HostInput::GetTouch(int index) const {
+    if (index >= 0 && static_cast<size_t>(index) < m_touches.size()) return m_touches[static_cast<size_t>(index)];
+    static const Touch kNoTouch{-1, TouchPhase::Canceled, Vector2()};
+    HostLog::Write("[host] input: no touch " + std::to_string(index) + " among " + std::to_string(m_touches.size()));
+    return kNoTouch;
+}
 
 void HostInput::BeginFrame() {
     m_keyDown.fill(false);

@@ -21,7 +21,8 @@ public:
     static constexpr int kMaxTouches = 10;
 
     int touchCount() const { return static_cast<int>(m_touches.size()); }
-    const Touch& GetTouch(int index) const { return m_touches[static_cast<size_t>(index)]; }
+    // An index outside 0 .. touchCount() - 1 gives a cancelled touch of finger -1 (logged).
+    const Touch& GetTouch(int index) const;
 
     Vector2 mousePosition() const { return m_mousePosition; }
     bool mouseButtonDown() const { return m_mouseDown; }

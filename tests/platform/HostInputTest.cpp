@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/HostInput.h"
+#include "platform/HostLog.h"
 
 TEST(HostInput, FingerIdsAreTheLowestFreeIndexAtTouchDown) {
     HostInput in;
@@ -35,4 +39,19 @@ TEST(HostInput, KeyDownIsAnEdgeOfOneFrame) {
     EXPECT_FALSE(in.GetKeyDown(HostInput::Key::UpArrow));
     in.BeginFrame();
     EXPECT_FALSE(in.GetKeyDown(HostInput::Key::P));
+}
+
+TEST(HostInput, TouchIndexOutsideTheListIsACancelledTouchNotAStrayRead) {
+    std::vector<std::string> log;
+    const HostLog::Sink previous = HostLog::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    HostInput in;
+    in.TouchDown(3, {7, 8});
+    for (const int index : {-1, 1, 1000}) {
+        const HostInput::Touch& t = in.GetTouch(index);
+        EXPECT_EQ(t.fingerId, -1) << index;
+        EXPECT_EQ(t.phase, HostInput::TouchPhase::Canceled) << index;
+    }
+    EXPECT_EQ(in.GetTouch(0).position, Vector2(7, 8));
+    HostLog::SetSink(previous);
+    EXPECT_EQ(log.size(), 3u);
 }
