@@ -25,7 +25,7 @@ public:
     ObjectHandle Clone(ObjectHandle templ, Vector3 position, float rotZ);
     HostObject* Get(ObjectHandle handle) const;
     bool IsValid(ObjectHandle handle) const { return Get(handle) != nullptr; }
-    // The first live object of that name, in creation order.
+    // A live object of that name (the first in slot order; the game keeps its names unique).
     HostObject* Find(std::string_view name) const;
     void Destroy(ObjectHandle handle);
     void KeepAcrossLoads(ObjectHandle handle);
