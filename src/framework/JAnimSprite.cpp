@@ -115,6 +115,13 @@ void JAnimSprite::Update(float deltaTime) {
         m_animIndex = -1;
         return;
     }
+    if (anim.FrameSequence().empty()) {
+        // Only a sequence emptied (JAnimObj::Destroy) while playing gets here; there is no entry
+        // to show, so the frame shown stays.
+        ReportAnimOnce(ANIM_FAULT_EMPTY, "[ERROR] JAnimSprite: the playing sequence has no entries; stopped");
+        m_animIndex = -1;
+        return;
+    }
     m_animTime += deltaTime;
     bool bFinished = false;
     const int p = EntryAt(anim, m_animTime, m_bRepeat, bFinished);

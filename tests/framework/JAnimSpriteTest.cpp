@@ -202,6 +202,27 @@ TEST_F(JAnimSpriteTest, SequencesThatCannotPlayLogOnceAndDoNothing) {
     EXPECT_EQ(log.lines().size(), 3u);
 }
 
+// Emptying the sequence that plays leaves no entry to pick: a repeating one would take the
+// remainder of a division by 0, a one-shot would read entry -1.
+TEST_F(JAnimSpriteTest, SequenceEmptiedWhilePlayingStopsAndKeepsItsFrame) {
+    for (bool bRepeat : {true, false}) {
+        SCOPED_TRACE(bRepeat ? "repeating" : "one-shot");
+        JToolsLogCapture log;
+        JAnimSprite s(scene.manager());
+        Build(s, 4);
+        const int anim = s.AddAnimSequence(0.2f, {0, 1, 2, 3});
+        s.PlayAnim(anim, bRepeat, false, 0.0f);
+        s.Update(0.06f);
+        ASSERT_EQ(s.GetUVFrameIndex(), 1);
+        s.GetAnimSequence(anim)->Destroy();
+        s.Update(0.5f);
+        s.Update(0.5f);
+        EXPECT_FALSE(s.IsAnimPlaying());
+        EXPECT_EQ(s.GetUVFrameIndex(), 1);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
 TEST_F(JAnimSpriteTest, FullFramesWithoutFramesOrWithANegativeOffset) {
     JToolsLogCapture log;
     JAnimSprite s(scene.manager());
