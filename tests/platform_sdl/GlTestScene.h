@@ -29,6 +29,21 @@ struct Frame {
     }
 };
 
+// An offscreen window of the given size with a ready renderer; fails the test otherwise.
+inline void OpenHeadlessRenderer(int width, int height, std::unique_ptr<SdlWindow>& window,
+                                 std::unique_ptr<GlRenderer>& renderer) {
+    std::string error;
+    SdlWindow::Options options;
+    options.width = width;
+    options.height = height;
+    options.offscreen = true;
+    options.vsync = false;
+    window = SdlWindow::Create(options, error);
+    ASSERT_TRUE(window) << error;
+    renderer = std::make_unique<GlRenderer>(*window);
+    ASSERT_TRUE(renderer->ready());
+}
+
 // A headless window, a renderer and a hand-built scene: cameras and layers are made directly on
 // scene objects so that each test says exactly what it draws.
 class GlSceneFixture : public ::testing::Test {
@@ -37,16 +52,7 @@ protected:
     static constexpr int kHeight = 300;
 
     void SetUp() override {
-        std::string error;
-        SdlWindow::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        options.vsync = false;
-        window = SdlWindow::Create(options, error);
-        ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<GlRenderer>(*window);
-        ASSERT_TRUE(renderer->ready());
+        ASSERT_NO_FATAL_FAILURE(OpenHeadlessRenderer(kWidth, kHeight, window, renderer));
         screen.width = kWidth;
         screen.height = kHeight;
     }

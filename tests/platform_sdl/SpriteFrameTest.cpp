@@ -65,16 +65,7 @@ std::shared_ptr<HostTexture> Atlas() {
 class SpriteFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        SdlWindow::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        options.vsync = false;
-        window = SdlWindow::Create(options, error);
-        ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<GlRenderer>(*window);
-        ASSERT_TRUE(renderer->ready());
+        ASSERT_NO_FATAL_FAILURE(OpenHeadlessRenderer(kWidth, kHeight, window, renderer));
 
         scene = std::make_unique<SpriteTestScene>(kWidth, kHeight);
         scene->host().scene().MainCamera()->backgroundColor = kBackColor;

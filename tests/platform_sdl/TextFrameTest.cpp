@@ -43,16 +43,7 @@ void CreateFrom(T& display, const AtlasGlyphs& font) {
 class TextFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        SdlWindow::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        options.vsync = false;
-        window = SdlWindow::Create(options, error);
-        ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<GlRenderer>(*window);
-        ASSERT_TRUE(renderer->ready());
+        ASSERT_NO_FATAL_FAILURE(OpenHeadlessRenderer(kWidth, kHeight, window, renderer));
 
         const std::string atlasPath = std::string(VORLU_BINARY_DIR) + "/assets/" + Atlas::HUDGame::PATH;
         auto atlas = renderer->LoadTexture(atlasPath);
