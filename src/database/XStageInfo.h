@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "bosses/XBossManagerType.h"
+#include "database/XBossManagerTypes.h"
 #include "database/XWaveInfo.h"
 
 // One stage of an episode: waves of enemies, or (on a boss stage) only a boss type.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CommaLocale.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JSceneManager.h"
 #include "global/XGlobal.h"
 #include "platform/HostText.h"
