@@ -1,8 +1,10 @@
 #pragma once
 
-// The boss kinds as the stage records carry them. Kept apart from the boss manager so that the
-// stage database does not depend on boss code; XBossManager derives from this struct, which makes
-// the values reachable as XBossManager::TYPE and XBossManager::SHARK.
+// The boss kinds as the stage records carry them. They live with the records because the boss
+// code lies above the database; XBossManager takes the names over with
+//     using TYPE = XBossManagerTypes::TYPE;
+//     using enum XBossManagerTypes::TYPE;
+// so that XBossManager::TYPE and XBossManager::SHARK read as everywhere else.
 struct XBossManagerTypes {
     enum TYPE : int {
         NONE = -1,
