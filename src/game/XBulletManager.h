@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/XBullet.h"
+#include "platform/Vector2.h"
 
 class JSceneManager;
 
@@ -18,6 +19,10 @@ public:
     void Destroy();
     void Update(float deltaTime);
     void Reset();
+
+    // Stand-in: the pool hands out no drop bullet, so none is ever on screen.
+    XBullet* CreateDrop(Vector2 /*pos*/, float /*speed*/) { return nullptr; }
+    int NumDropUsed() const { return 0; }
 
     const std::vector<XBullet*>& DropList() const { return m_dropList; }
     const std::vector<XBullet*>& LaserList() const { return m_laserList; }
