@@ -146,6 +146,7 @@ public:
     ENEMYTYPE Type() const { return m_kind ? m_kind->type : ENEMYTYPE::NONE; }
     const XEnemyLifeBar* LifeBar() const { return m_lifeBar.get(); }
     const XEnemyPartList& Parts() const { return m_parts; }
+    XEnemyPartList& Parts() { return m_parts; }
     JSpline& PathSpline() { return m_pathSpline; }
     XEpisodeInfo* EpisodeInfo() const;
 

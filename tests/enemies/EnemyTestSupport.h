@@ -1,0 +1,111 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "database/XDatabase.h"
+#include "database/XEnemyInfo.h"
+#include "database/XEpisodeInfo.h"
+#include "database/XFormationInfo.h"
+#include "database/XStageInfo.h"
+#include "database/XWaveInfo.h"
+#include "enemies/XEnemyManager.h"
+#include "enemies/XEnemyStarfish.h"
+#include "game/XBoomerang.h"
+#include "game/XMainChara.h"
+#include "game/XStoneManager.h"
+#include "hud/XGameHUDManager.h"
+#include "play/XGameManager.h"
+#include "support/PlayFixture.h"
+
+constexpr float kFrame = PlayFixture::FRAME;
+
+inline PlayOptions InMode(XGlobal::GAMEMODE mode, uint64_t seed = 1) {
+    PlayOptions options;
+    options.mode = mode;
+    options.seed = seed;
+    return options;
+}
+
+// The starfish with the few values a test sets directly.
+class TestEnemy : public XEnemyStarfish {
+public:
+    using XEnemyStarfish::XEnemyStarfish;
+    void SetLife(int life) { m_life = m_iniLife = life; }
+    void SetStones(const std::array<int, XEnemyKind::NUM_STONETYPES>& counts) { GenerateDropStoneList(counts); }
+};
+
+// The Game scene of a play fixture, with the enemies driven by the test: the scene itself is not
+// stepped, so nothing but the test's own calls moves the enemies, the hero or the random source.
+class EnemyScene {
+public:
+    explicit EnemyScene(PlayOptions options = {}) : play(options) {}
+
+    XGameManager& Game() { return play.Game(); }
+    XEnemyManager& Manager() { return *Game().EnemyManager(); }
+    XEpisodeInfo& Episode() { return *Game().EpisodeInfo(); }
+    XStageInfo& Stage() { return *Game().StageInfo(); }
+    XStoneManager& Stones() { return *Game().StoneManager(); }
+    int Score() { return Game().GameHUDManager()->HUDScore()->GetScore(); }
+    const XGameHUDManager::StandInCalls& Hud() { return Game().GameHUDManager()->StandIn(); }
+
+    // The current stage without waves; tests add their own and rebuild.
+    XStageInfo& EmptyStage() {
+        Manager().Destroy();
+        Stage().m_waveList.clear();
+        return Stage();
+    }
+    void Rebuild() { Game().BuildEnemies(); }
+    void UpdateManager(int frames = 1) {
+        for (int i = 0; i < frames; ++i) Manager().Update(kFrame);
+    }
+
+    // A lone enemy of that kind made for the slot (the scene's manager does not know it).
+    std::unique_ptr<TestEnemy> MakeEnemy(XEnemyInfo* slot, ENEMYTYPE kind = ENEMYTYPE::STARFISH) {
+        auto enemy = std::make_unique<TestEnemy>(&Game(), kind);
+        enemy->CreateEnemy(slot);
+        enemy->SetDrawLayer(400);
+        enemy->SetState(XEnemyBase::STANDBY, true);
+        return enemy;
+    }
+
+    // A boomerang-like object with the boomerang's collision circle.
+    std::unique_ptr<XBoomerang> MakeRang(Vector2 pos, bool bReturning) {
+        auto rang = std::make_unique<XBoomerang>(&Game());
+        rang->AddCollideCircle({0.0f, 0.0f}, 15.0f);
+        rang->SetPos(pos);
+        rang->SetState(bReturning ? XBoomerang::RETURN : XBoomerang::THROW, true);
+        rang->Transform();
+        return rang;
+    }
+
+    void PlaceHero(Vector2 pos) {
+        Game().MainChara()->SetPos(pos);
+        Game().MainChara()->Transform();
+    }
+
+    PlayFixture play;
+};
+
+// A home formation in its own wave, one slot per map cell.
+inline XFormationInfo* AddHomeFormation(XStageInfo& stage, ENEMYTYPE type, std::initializer_list<JIntVector2> cells,
+                                        float startDelayExtra = 0.0f) {
+    XWaveInfo* wave = XDatabase::AddWave(&stage, 0.0f);
+    XFormationInfo* formation = XDatabase::AddFormationHome(wave, startDelayExtra);
+    for (JIntVector2 cell : cells) XDatabase::AddEnemy(formation, type, cell);
+    return formation;
+}
+
+// A fly-away formation in its own wave on the first path of the top group.
+inline XFormationInfo* AddFlyFormation(XStageInfo& stage, int count, float speed = 300.0f, float gap = 88.0f,
+                                       ENEMYTYPE type = ENEMYTYPE::STARFISH) {
+    XWaveInfo* wave = XDatabase::AddWave(&stage, 0.0f);
+    XFormationInfo* formation =
+        XDatabase::AddFormationFly(wave, 0.0f, ENTRYTYPE::TOP, 0, 0, FLAG::NONE, speed, gap);
+    for (int i = 0; i < count; ++i) XDatabase::AddEnemy(formation, type);
+    return formation;
+}
+
+inline XEnemyBase* EnemyOf(XFormationInfo* formation, int index) {
+    return formation->m_enemyList[static_cast<size_t>(index)]->m_enemyRef;
+}
