@@ -109,3 +109,51 @@ inline XFormationInfo* AddFlyFormation(XStageInfo& stage, int count, float speed
 inline XEnemyBase* EnemyOf(XFormationInfo* formation, int index) {
     return formation->m_enemyList[static_cast<size_t>(index)]->m_enemyRef;
 }
+
+// Scripted throws for whole-stage runs while the boomerangs are driven by the test: every
+// `period` frames, enemies a boomerang could hit inside the screen are hit from just below
+// (all of them, or only the lowest one).
+class HitScript {
+public:
+    HitScript(int period, bool bAll) : m_period(period), m_bAll(bAll) {}
+
+    // After a frame of the scene; returns the hits made.
+    int AfterFrame(XGameManager& game) {
+        if (++m_frame % m_period != 0) return 0;
+        if (!m_rang) m_rang = std::make_unique<XBoomerang>(&game);
+        XEnemyBase* lowest = nullptr;
+        int hits = 0;
+        for (XEnemyBase* enemy : game.EnemyManager()->EnemyList()) {
+            if (!Hittable(*enemy)) continue;
+            if (m_bAll) {
+                Hit(*enemy);
+                ++hits;
+            } else if (!lowest || enemy->Pos().y < lowest->Pos().y) {
+                lowest = enemy;
+            }
+        }
+        if (lowest) {
+            Hit(*lowest);
+            ++hits;
+        }
+        return hits;
+    }
+
+private:
+    static bool Hittable(const XEnemyBase& enemy) {
+        const int s = enemy.State();
+        if (s == XEnemyBase::HIDDEN || s == XEnemyBase::STANDBY || s == XEnemyBase::DEATH || enemy.Life() <= 0)
+            return false;
+        return enemy.Pos().x > -320.0f && enemy.Pos().x < 320.0f && enemy.Pos().y > -560.0f && enemy.Pos().y < 560.0f;
+    }
+    void Hit(XEnemyBase& enemy) {
+        m_rang->SetPos(enemy.Pos() - Vector2(0.0f, 30.0f));
+        m_rang->SetState(XBoomerang::THROW, true);
+        enemy.ProcessHit(*m_rang);
+    }
+
+    int m_period;
+    bool m_bAll;
+    int m_frame = 0;
+    std::unique_ptr<XBoomerang> m_rang;
+};

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "EnemyTestSupport.h"
+#include "game/XBulletManager.h"
+#include "game/XRangManager.h"
+
+namespace {
+int SlotCount(const XStageInfo& stage) {
+    int n = 0;
+    for (const auto& wave : stage.m_waveList)
+        for (const auto& formation : wave->m_formationList) n += static_cast<int>(formation->m_enemyList.size());
+    return n;
+}
+
+// FNV-1a over what a replay must reproduce: every enemy's state, attack state, life, position and
+// rotation (to 1/64 px and degree), the score, the experience and the pools.
+class PlayHash {
+public:
+    void Add(int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            m_hash ^= static_cast<uint64_t>(v >> (8 * i)) & 0xffu;
+            m_hash *= 1099511628211ull;
+        }
+    }
+    void Add(float v) { Add(static_cast<int64_t>(std::lround(v * 64.0f))); }
+    uint64_t Value() const { return m_hash; }
+
+private:
+    uint64_t m_hash = 1469598103934665603ull;
+};
+
+uint64_t HashOf(EnemyScene& scene) {
+    PlayHash h;
+    h.Add(static_cast<int64_t>(scene.play.State()));
+    h.Add(static_cast<int64_t>(XGlobal::m_stage));
+    for (XEnemyBase* enemy : scene.Manager().EnemyList()) {
+        h.Add(static_cast<int64_t>(enemy->State()));
+        h.Add(static_cast<int64_t>(enemy->AttackState()));
+        h.Add(static_cast<int64_t>(enemy->Life()));
+        h.Add(enemy->Pos().x);
+        h.Add(enemy->Pos().y);
+        h.Add(enemy->Rot());
+    }
+    h.Add(static_cast<int64_t>(scene.Score()));
+    h.Add(static_cast<int64_t>(XGlobal::m_statusExp));
+    h.Add(static_cast<int64_t>(scene.Stones().StandInDrops().size()));
+    for (const auto& drop : scene.Stones().StandInDrops()) {
+        h.Add(drop.dir.x);
+        h.Add(drop.dir.y);
+        h.Add(drop.delay);
+    }
+    h.Add(static_cast<int64_t>(scene.Game().BulletManager()->NumDropUsed()));
+    return h.Value();
+}
+
+// Stage 1-1 in score attack with the slow script (the lowest enemy every 15 frames), hashed every
+// 60 frames for 40 s.
+std::vector<uint64_t> ReplayHashes(uint64_t seed) {
+    EnemyScene scene(InMode(XGlobal::GAMEMODE::SCOREATTACK_MODE, seed));
+    HitScript script(15, false);
+    std::vector<uint64_t> hashes;
+    for (int frame = 1; frame <= 60 * 40; ++frame) {
+        scene.play.Step();
+        script.AfterFrame(scene.Game());
+        if (frame % 60 == 0) hashes.push_back(HashOf(scene));
+    }
+    return hashes;
+}
+}  // namespace
+
+TEST(XEnemyStagePlay, Stage1_1ClearsUnderScriptedThrowsAndStage1_2IsBuilt) {
+    EnemyScene scene;
+    ASSERT_EQ(XGlobal::m_stage, 0);
+    const int slots = SlotCount(scene.Stage());
+    int expectedDrops = 0;
+    for (XEnemyBase* enemy : scene.Manager().EnemyList()) expectedDrops += static_cast<int>(enemy->DropStoneList().size());
+    std::vector<XEnemyBase*> enemies = scene.Manager().EnemyList();
+    ASSERT_EQ(static_cast<int>(enemies.size()), slots);
+
+    HitScript script(6, true);
+    int hits = 0;
+    const int frames = scene.play.StepUntil(
+        [&] {
+            hits += script.AfterFrame(scene.Game());
+            return scene.Manager().AllHidden();
+        },
+        60 * 120);
+    ASSERT_GT(frames, 0) << "the stage's enemies did not all go";
+    EXPECT_GE(hits, slots);
+    // Every one of them was shot down; none flew off.
+    for (XEnemyBase* enemy : enemies) EXPECT_TRUE(enemy->KilledByPlayer());
+    EXPECT_EQ(static_cast<int>(scene.Stones().StandInDrops().size()), expectedDrops);
+    EXPECT_EQ(scene.Manager().WaveIndex(), static_cast<int>(scene.Stage().m_waveList.size()));
+
+    ASSERT_GT(scene.play.StepUntil([] { return XGlobal::m_stage == 1; }, 60 * 10), 0);
+    EXPECT_EQ(scene.play.State(), XGameManager::PLAY);
+    EXPECT_EQ(scene.Game().StageClearCount(), 1);
+    const auto& next = scene.Manager().EnemyList();
+    EXPECT_EQ(static_cast<int>(next.size()), SlotCount(scene.Stage()));
+    for (XEnemyBase* enemy : next) EXPECT_EQ(enemy->State(), XEnemyBase::STANDBY);
+    EXPECT_EQ(scene.play.CountLog("Stage 1-2"), 1);
+    // Nothing of stage 1-1 is left: no enemy, no bullet, no gem.
+    EXPECT_EQ(scene.Game().BulletManager()->NumDropUsed(), 0);
+    for (XBullet* bullet : scene.Game().BulletManager()->DropList()) EXPECT_FALSE(bullet->Shown());
+    EXPECT_TRUE(scene.Stones().AllHidden());
+    // The boomerangs' list holds the new stage's enemies only.
+    EXPECT_EQ(scene.Game().RangManager()->CollideCheckObjList().size(), next.size());
+}
+
+TEST(XEnemyStagePlay, OneSeedAndOneScriptReplayTheSamePlayAndAnotherSeedDoesNot) {
+    const std::vector<uint64_t> first = ReplayHashes(7);
+    const std::vector<uint64_t> again = ReplayHashes(7);
+    const std::vector<uint64_t> other = ReplayHashes(8);
+    ASSERT_EQ(first.size(), 40u);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+}
