@@ -28,7 +28,20 @@ constexpr float kStepFrameTime = 1.0f / 60.0f;
 }  // namespace
 
 JSceneManager::JSceneManager() = default;
-JSceneManager::~JSceneManager() = default;
+
+JSceneManager::~JSceneManager() {
+    if (s_runningSceneSerial == m_sceneSerial) s_runningSceneSerial = 0;
+}
+
+void JSceneManager::OnSceneStart() {
+    s_runningSceneSerial = m_sceneSerial;
+    SceneStart();
+}
+
+void JSceneManager::OnSceneEnd() {
+    SceneEnd();
+    if (s_runningSceneSerial == m_sceneSerial) s_runningSceneSerial = 0;
+}
 
 HostText* JSceneManager::DebugOutputText() const {
     HostObject* obj = Host::Current().scene().Get(m_debugOutputGUI);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ public:
     Vector2 ViewportMaxPos() const { return m_viewportMaxPos; }
     int FPS() const { return m_fps; }
     ObjectHandle SpriteTemplate() const { return m_spriteTemplate; }
+    // A number no other manager of this run carries, so a link kept as (manager, serial) can tell
+    // whether the manager it names is still the one running, even when a later manager was
+    // allocated at the same address.
+    uint64_t SceneSerial() const { return m_sceneSerial; }
+    // The serial of the manager between its start and end steps; 0 while none runs.
+    static uint64_t RunningSceneSerial() { return s_runningSceneSerial; }
     bool DebugPaused() const { return m_bDebugPause; }
 
     // No same-state guard: setting the current state again runs its exit and enter again.
@@ -60,9 +67,9 @@ public:
     virtual void SceneEnd() { SceneEndBase(); }
 
     // HostSceneComponent
-    void OnSceneStart() override { SceneStart(); }
+    void OnSceneStart() override;
     void OnFrame() override { SceneFrame(); }
-    void OnSceneEnd() override { SceneEnd(); }
+    void OnSceneEnd() override;
 
 protected:
     void SceneStartBase();
@@ -95,4 +102,8 @@ protected:
 
 private:
     HostText* DebugOutputText() const;
+
+    static inline uint64_t s_lastSceneSerial = 0;
+    static inline uint64_t s_runningSceneSerial = 0;
+    const uint64_t m_sceneSerial = ++s_lastSceneSerial;
 };
