@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Color.h"
+#include "platform/HostInput.h"
 #include "platform/HostSceneComponent.h"
 #include "platform/ObjectHandle.h"
 #include "platform/Vector2.h"
@@ -50,6 +51,9 @@ public:
     bool DebugPaused() const { return m_bDebugPause; }
 
     // No same-state guard: setting the current state again runs its exit and enter again.
+    // The keys of the frame being run, as the host handed them over; none before the first frame.
+    bool GetKeyDown(HostInput::Key key) const { return m_frame.input && m_frame.input->GetKeyDown(key); }
+
     void SetState(int newState);
     void DebugOutput(std::string_view text);
     void ClearDebugOutput();
@@ -63,12 +67,12 @@ public:
     // The three steps the host calls. A derived scene's start step runs SceneStartBase before it
     // builds anything; the game's scenes have end steps of their own that skip SceneEndBase.
     virtual void SceneStart() { SceneStartBase(); }
-    void SceneFrame();
+    void SceneFrame(const HostFrame& frame);
     virtual void SceneEnd() { SceneEndBase(); }
 
     // HostSceneComponent
     void OnSceneStart() override;
-    void OnFrame() override { SceneFrame(); }
+    void OnFrame(const HostFrame& frame) override { SceneFrame(frame); }
     void OnSceneEnd() override;
 
 protected:
@@ -99,6 +103,8 @@ protected:
     int m_statePrev = -1;
     float m_stateTime = 0.0f;
     float m_sceneTime = 0.0f;
+    // The frame being run; its input pointer is the host's, which outlives every scene.
+    HostFrame m_frame;
 
 private:
     HostText* DebugOutputText() const;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "framework/JSceneManager.h"
+#include "framework/JSystem.h"
 #include "framework/JTools.h"
 #include "global/XTimeText.h"
-#include "platform/Host.h"
 #include "platform/IPrefStore.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr double NO_SUBMIT_TIME = std::numeric_limits<double>::max();
 
 IPrefStore& Prefs() {
-    return Host::Current().Prefs();
+    return JSystem::Prefs();
 }
 
 size_t At(int episode) {
