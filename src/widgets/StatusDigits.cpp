@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "framework/JNumberDisplay.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
 namespace StatusDigits {
@@ -10,7 +11,7 @@ static_assert(CountDigits(10) == 2 && CountDigits(999999999) == 9 && CountDigits
 
 void SetUp(JNumberDisplay& display, const Font& font, int numDigits) {
     const AtlasGlyphs& g = font.glyphs;
-    display.Create(WidgetParts::LAYER_HUD_GAME, std::string_view(g.characterMap), JIntVector2(g.x, g.y),
+    display.Create(XSpriteLayerNames::HUDGAME, std::string_view(g.characterMap), JIntVector2(g.x, g.y),
                    JIntVector2(g.width, g.height), JIntVector2(g.gridX, g.gridY));
     display.SetNumDigits(numDigits);
     display.SetShowZero(false);

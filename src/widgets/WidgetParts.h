@@ -7,13 +7,8 @@
 
 class JSceneManager;
 
-// What the shared widgets need beyond their owner's layer: the sprite layers some of their parts
-// always go to, and the making of a part that shows one picture of the stand-in atlas.
+// The making of a widget's parts that show one picture of the stand-in atlas.
 namespace WidgetParts {
-inline constexpr const char* LAYER_HUD_GAME = "SpriteManager_HUDGame";
-inline constexpr const char* LAYER_HUD_TITLE = "SpriteManager_HUDTitle";
-inline constexpr const char* LAYER_HUD_PARTICLE_FRONT = "SpriteManager_HUDParticleFront";
-
 // The art a widget puts into its owner's layer lies at the same place in both HUD atlases, so the
 // same coordinates serve a widget built in either.
 constexpr bool SamePlace(const AtlasRegion& a, const AtlasRegion& b) {

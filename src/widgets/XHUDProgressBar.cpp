@@ -1,6 +1,7 @@
 #include "widgets/XHUDProgressBar.h"
 
 #include "framework/JTools.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
 XHUDProgressBar::XHUDProgressBar(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
@@ -9,10 +10,10 @@ void XHUDProgressBar::Create() {
     JScreenObj::Create();
     WidgetParts::DestroyPart(m_spriteFrame);
     WidgetParts::DestroyPart(m_spriteBar);
-    m_spriteFrame = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_TITLE, FRAME_SIZE_X, FRAME_SIZE_Y,
+    m_spriteFrame = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDTITLE, FRAME_SIZE_X, FRAME_SIZE_Y,
                                             Atlas::HUDTitle::ProgressFrame);
     m_spriteFrame->SetAlignH(HALIGN::CENTER);
-    m_spriteBar = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_TITLE, BAR_SIZE_X, FRAME_SIZE_Y,
+    m_spriteBar = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDTITLE, BAR_SIZE_X, FRAME_SIZE_Y,
                                           Atlas::HUDTitle::ProgressBar);
     m_spriteBar->SetAlignH(HALIGN::LEFT);
     m_spriteFrame->Show(m_bShown);

@@ -1,6 +1,7 @@
 #include "widgets/XHUDStatusExp.h"
 
 #include "global/XGlobal.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/StatusDigits.h"
 #include "widgets/WidgetParts.h"
 
@@ -30,7 +31,7 @@ void XHUDStatusExp::Create() {
                              Caption{m_spriteSlash, SLASH_SIZE_X, Atlas::HUDGame::StatusSlash},
                              Caption{m_spriteMax, MAX_SIZE_X, Atlas::HUDGame::StatusMax}}) {
         WidgetParts::DestroyPart(c.sprite);
-        c.sprite = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_GAME, c.sizeX, PART_SIZE_Y,
+        c.sprite = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDGAME, c.sizeX, PART_SIZE_Y,
                                            c.region);
         c.sprite->SetAlignH(HALIGN::LEFT);
         c.sprite->SetColor(XGlobal::COLOR_HUD);

@@ -1,6 +1,7 @@
 #include "widgets/XHUDStatusLevel.h"
 
 #include "global/XGlobal.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/StatusDigits.h"
 #include "widgets/WidgetParts.h"
 
@@ -10,7 +11,7 @@ void XHUDStatusLevel::Create() {
     JScreenObj::Create();
     WidgetParts::DestroyPart(m_spriteLabel);
     WidgetParts::DestroyPart(m_numDispLevel);
-    m_spriteLabel = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_GAME, LABEL_SIZE_X, LABEL_SIZE_Y,
+    m_spriteLabel = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDGAME, LABEL_SIZE_X, LABEL_SIZE_Y,
                                             Atlas::HUDGame::StatusLevelLabel);
     m_spriteLabel->SetAlignH(HALIGN::LEFT);
     m_spriteLabel->SetColor(XGlobal::COLOR_HUD);

@@ -1,5 +1,6 @@
 #include "widgets/XHUDStatusRangCount.h"
 
+#include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
 XHUDStatusRangCount::XHUDStatusRangCount(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
@@ -8,7 +9,7 @@ void XHUDStatusRangCount::Create() {
     JScreenObj::Create();
     for (auto& icon : m_spriteRangs) {
         WidgetParts::DestroyPart(icon);
-        icon = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_GAME, ICON_SIZE_X, ICON_SIZE_Y,
+        icon = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDGAME, ICON_SIZE_X, ICON_SIZE_Y,
                                        Atlas::HUDGame::StatusRang);
         icon->SetAlignH(HALIGN::CENTER);
         icon->SetRotation(ICON_ROTATION);

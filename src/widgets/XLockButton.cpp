@@ -1,5 +1,6 @@
 #include "widgets/XLockButton.h"
 
+#include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
 XLockButton::XLockButton(JSceneManager* sceneManager, TYPE type) : XRoundButton(sceneManager, type) {}
@@ -8,7 +9,7 @@ void XLockButton::Create(const std::string& spriteManagerName) {
     XRoundButton::Create(spriteManagerName);
     SetDisabledColor(LOCKED_COLOR);
     WidgetParts::DestroyPart(m_spriteLock);
-    m_spriteLock = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_TITLE, PADLOCK_SIZE, PADLOCK_SIZE,
+    m_spriteLock = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDTITLE, PADLOCK_SIZE, PADLOCK_SIZE,
                                            Atlas::HUDTitle::LockPadlock);
     m_spriteLock->SetAlpha(0.0f);
     m_spriteLock->Show(m_bShown);

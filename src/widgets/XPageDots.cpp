@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
 XPageDots::XPageDots(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
@@ -14,13 +15,13 @@ void XPageDots::CreatePageDots(int numDots) {
         Report("[ERROR] XPageDots.CreatePageDots: " + std::to_string(numDots) + " dots, none are made");
         numDots = 0;
     }
-    m_spriteWhiteDot = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_GAME, DOT_SIZE, DOT_SIZE,
+    m_spriteWhiteDot = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDGAME, DOT_SIZE, DOT_SIZE,
                                                Atlas::HUDGame::PageDotSelected);
     m_spriteWhiteDot->SetAlpha(WHITEDOT_ALPHA);
     m_spriteWhiteDot->Show(m_bShown);
     const float centre = static_cast<float>(numDots - 1) * 0.5f;
     for (int i = 0; i < numDots; ++i) {
-        auto dot = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_GAME, DOT_SIZE, DOT_SIZE,
+        auto dot = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDGAME, DOT_SIZE, DOT_SIZE,
                                            Atlas::HUDGame::PageDot);
         dot->SetAlpha(BASEDOT_ALPHA);
         dot->Show(m_bShown);

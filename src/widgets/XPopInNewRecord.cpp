@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "global/XGlobal.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
 XPopInNewRecord::XPopInNewRecord(JSceneManager* sceneManager) : XPopInSprite(sceneManager) {
-    m_spriteManagerName = WidgetParts::LAYER_HUD_GAME;
+    m_spriteManagerName = XSpriteLayerNames::HUDGAME;
 }
 
 void XPopInNewRecord::Create() {

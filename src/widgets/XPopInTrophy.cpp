@@ -3,10 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
 XPopInTrophy::XPopInTrophy(JSceneManager* sceneManager) : XPopInSprite(sceneManager) {
-    m_spriteManagerName = WidgetParts::LAYER_HUD_GAME;
+    m_spriteManagerName = XSpriteLayerNames::HUDGAME;
 }
 
 void XPopInTrophy::Create() {

@@ -4,6 +4,7 @@
 
 #include "framework/JTools.h"
 #include "global/XGlobal.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
 namespace {
@@ -52,7 +53,7 @@ void XRoundButton::Create(const std::string& spriteManagerName) {
     JSpriteButton::Create(spriteManagerName);
     const HitShapes& shapes = ShapesOf(m_type);
 
-    m_ringEffect = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_PARTICLE_FRONT, shapes.ringSize,
+    m_ringEffect = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDPARTICLEFRONT, shapes.ringSize,
                                            shapes.ringSize, Atlas::HUDParticle::PressRing);
     m_ringEffect->SetColor(RING_COLOR);
     m_ringEffect->SetAlpha(0.0f);

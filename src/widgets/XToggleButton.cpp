@@ -1,5 +1,6 @@
 #include "widgets/XToggleButton.h"
 
+#include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
 XToggleButton::XToggleButton(JSceneManager* sceneManager) : XRoundButton(sceneManager, TYPE::ROUND) {}
@@ -9,7 +10,7 @@ void XToggleButton::Create(const std::string& spriteManagerName) {
     // A switch may be flipped again soon after a click.
     SetInputDisableDurationAfterClick(INPUT_DISABLE_DURATION_AFTER_CLICK);
     WidgetParts::DestroyPart(m_spriteStopSign);
-    m_spriteStopSign = WidgetParts::MakeSprite(m_sceneManagerRef, WidgetParts::LAYER_HUD_TITLE, STOPSIGN_SIZE,
+    m_spriteStopSign = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDTITLE, STOPSIGN_SIZE,
                                                STOPSIGN_SIZE, Atlas::HUDTitle::StopSign);
     m_spriteStopSign->SetAlpha(0.0f);
     m_spriteStopSign->Show(m_bShown);

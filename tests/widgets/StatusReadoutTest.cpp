@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WidgetScene.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/XHUDProgressBar.h"
 #include "widgets/XHUDStatusExp.h"
 #include "widgets/XHUDStatusLevel.h"
@@ -43,7 +44,7 @@ TEST(StatusLevel, CaptionThenTheDigitsTouchingIt) {
     level.Show(false);
     EXPECT_TRUE(QuadHidden(*level.LabelSprite()));
     level.Destroy();
-    EXPECT_EQ(w.layer(WidgetParts::LAYER_HUD_GAME).QuadCount(), 0u);
+    EXPECT_EQ(w.layer(XSpriteLayerNames::HUDGAME).QuadCount(), 0u);
 }
 
 TEST(StatusExp, TheNextLevelPartBySwitches) {
@@ -142,7 +143,7 @@ TEST(StatusRangCount, LitIconsFanFromTheWidgetByAlignment) {
             EXPECT_EQ(icon.GetSize(), Vector2(48, 32));
         }
         rangs.Destroy();
-        EXPECT_EQ(w.layer(WidgetParts::LAYER_HUD_GAME).QuadCount(), 0u);
+        EXPECT_EQ(w.layer(XSpriteLayerNames::HUDGAME).QuadCount(), 0u);
     }
 }
 
@@ -154,7 +155,7 @@ TEST(ProgressBar, FillsAtOnceAndDrainsSmoothly) {
     bar.SetPos(20, -100);
     const JSprite& fill = *bar.BarSprite();
     EXPECT_EQ(fill.GetDrawLayer(), 41);
-    EXPECT_EQ(fill.SpriteLayer(), &w.layer(WidgetParts::LAYER_HUD_TITLE));
+    EXPECT_EQ(fill.SpriteLayer(), &w.layer(XSpriteLayerNames::HUDTITLE));
     auto frame = [&] {
         bar.Update(WidgetScene::kDt);
         bar.Transform();

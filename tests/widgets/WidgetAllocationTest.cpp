@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WidgetScene.h"
+#include "global/XSpriteLayerNames.h"
 #include "platform_sdl/AllocationCounter.h"
 #include "widgets/XBubbleNumber.h"
 #include "widgets/XBubbleSprite.h"
@@ -28,7 +29,7 @@ TEST(WidgetAllocations, SteadyFramesAllocateNothing) {
     // are about the buttons.
     w.audio().MuteSound(true);
     JSceneManager* m = w.manager();
-    const std::string layer = WidgetParts::LAYER_HUD_TITLE;
+    const std::string layer = XSpriteLayerNames::HUDTITLE;
 
     XToggleButton toggle(m);
     toggle.Create(layer);

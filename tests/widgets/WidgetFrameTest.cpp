@@ -7,7 +7,9 @@
 
 #include "AtlasLayout.h"
 #include "framework/JInput.h"
+#include "global/XSpriteLayerNames.h"
 #include "platform/HostCamera.h"
+#include "platform/HostFrame.h"
 #include "platform/HostInput.h"
 #include "platform_sdl/GlTestScene.h"
 #include "platform_sdl/ReferencePicture.h"
@@ -33,9 +35,9 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 568;  // 640 x 1136 design pixels, half a pixel each
 constexpr float kDt = 1.0f / 60.0f;
 constexpr Color kBackColor{26 / 255.0f, 51 / 255.0f, 102 / 255.0f, 1.0f};
-const std::string kGame = WidgetParts::LAYER_HUD_GAME;
-const std::string kTitle = WidgetParts::LAYER_HUD_TITLE;
-const std::string kRing = WidgetParts::LAYER_HUD_PARTICLE_FRONT;
+const std::string kGame = XSpriteLayerNames::HUDGAME;
+const std::string kTitle = XSpriteLayerNames::HUDTITLE;
+const std::string kRing = XSpriteLayerNames::HUDPARTICLEFRONT;
 
 const AtlasRegion& ButtonArt(TYPE type) {
     switch (type) {
@@ -176,7 +178,7 @@ protected:
             const bool bHold = i >= 35;
             const HostCamera* camera = scene->host().scene().MainCamera();
             scene->host().input().SetMouse(camera->WorldToScreenPoint(Vector3(touch)).xy(), bHold);
-            scene->manager()->OnFrame();
+            scene->manager()->OnFrame(HostFrame{kDt, 1.0f, &scene->host().input()});
             for (JScreenObj* o : all) o->Update(kDt);
             for (JScreenObj* o : all) o->Transform();
         }

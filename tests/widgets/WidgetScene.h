@@ -11,8 +11,10 @@
 #include "framework/JInput.h"
 #include "framework/JSprite.h"
 #include "global/XGlobal.h"
+#include "global/XSpriteLayerNames.h"
 #include "platform/HostAudioClip.h"
 #include "platform/HostCamera.h"
+#include "platform/HostFrame.h"
 #include "platform/HostInput.h"
 #include "platform/HostResources.h"
 #include "support/SpriteTestScene.h"
@@ -25,9 +27,9 @@ public:
     static constexpr float kDt = 1.0f / 60.0f;
 
     WidgetScene() {
-        m_scene.AddLayer(WidgetParts::LAYER_HUD_GAME, 2048, 2048);
-        m_scene.AddLayer(WidgetParts::LAYER_HUD_TITLE, 2048, 2048);
-        m_scene.AddLayer(WidgetParts::LAYER_HUD_PARTICLE_FRONT, 1024, 1024);
+        m_scene.AddLayer(XSpriteLayerNames::HUDGAME, 2048, 2048);
+        m_scene.AddLayer(XSpriteLayerNames::HUDTITLE, 2048, 2048);
+        m_scene.AddLayer(XSpriteLayerNames::HUDPARTICLEFRONT, 1024, 1024);
         auto clip = std::make_shared<HostAudioClip>();
         clip->sampleRate = 1000;
         clip->samples.assign(10000, 0);
@@ -45,7 +47,7 @@ public:
         const HostCamera* camera = m_scene.host().scene().MainCamera();
         const Vector2 px = touch ? camera->WorldToScreenPoint(Vector3(*touch)).xy() : Vector2();
         m_scene.host().input().SetMouse(px, touch.has_value());
-        m_scene.manager()->OnFrame();
+        m_scene.manager()->OnFrame(HostFrame{kDt, 1.0f, &m_scene.host().input()});
     }
     // Whether the button-down sound started since the last call.
     bool TakeButtonDownSound() {

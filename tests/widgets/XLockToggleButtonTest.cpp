@@ -4,12 +4,13 @@
 #include <string>
 
 #include "WidgetScene.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/XLockButton.h"
 #include "widgets/XToggleButton.h"
 
 namespace {
 using TYPE = XRoundButton::TYPE;
-const std::string kLayer = WidgetParts::LAYER_HUD_GAME;
+const std::string kLayer = XSpriteLayerNames::HUDGAME;
 const Vector2 ON(5, 5);
 
 struct LockToggleTest : ::testing::Test {
@@ -35,7 +36,7 @@ TEST_F(LockToggleTest, ALockedButtonTakesNoInputAndWearsThePadlock) {
     b.Create(kLayer);
     b.SetDrawLayer(200);
     const JSprite& padlock = *b.Padlock();
-    EXPECT_EQ(padlock.SpriteLayer(), &w.layer(WidgetParts::LAYER_HUD_TITLE));
+    EXPECT_EQ(padlock.SpriteLayer(), &w.layer(XSpriteLayerNames::HUDTITLE));
     EXPECT_EQ(padlock.GetSize(), Vector2(96, 96));
     EXPECT_EQ(padlock.GetDrawLayer(), 203);
     EXPECT_FLOAT_EQ(padlock.GetAlpha(), 0.0f);
@@ -57,7 +58,7 @@ TEST_F(LockToggleTest, ALockedButtonTakesNoInputAndWearsThePadlock) {
     EXPECT_FLOAT_EQ(padlock.GetAlpha(), 0.0f);
     EXPECT_EQ(Frame(b, std::nullopt), "Cr");
     b.Destroy();
-    EXPECT_EQ(w.layer(WidgetParts::LAYER_HUD_TITLE).QuadCount(), 0u);
+    EXPECT_EQ(w.layer(XSpriteLayerNames::HUDTITLE).QuadCount(), 0u);
 }
 
 TEST_F(LockToggleTest, TheStopSignShowsWhileOffAndSetToggleIsSilent) {
@@ -67,7 +68,7 @@ TEST_F(LockToggleTest, TheStopSignShowsWhileOffAndSetToggleIsSilent) {
     EXPECT_TRUE(b.IsToggleOn());
     b.SetDrawLayer(50);
     const JSprite& stop = *b.StopSign();
-    EXPECT_EQ(stop.SpriteLayer(), &w.layer(WidgetParts::LAYER_HUD_TITLE));
+    EXPECT_EQ(stop.SpriteLayer(), &w.layer(XSpriteLayerNames::HUDTITLE));
     EXPECT_EQ(stop.GetDrawLayer(), 51);
 
     EXPECT_EQ(Frame(b, std::nullopt), "");

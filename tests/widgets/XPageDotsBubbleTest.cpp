@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "WidgetScene.h"
-#include "framework/JToolsLogCapture.h"
+#include "global/XSpriteLayerNames.h"
+#include "support/LogCapture.h"
 #include "widgets/XBubbleNumber.h"
 #include "widgets/XBubbleSprite.h"
 #include "widgets/XPageDots.h"
@@ -33,7 +34,7 @@ TEST(PageDots, ACentredRowWithTheBrighterDotOverTheSelection) {
     EXPECT_EQ(d.WhiteDot()->PosFinal(), Vector2(140, -300));
     EXPECT_FLOAT_EQ(d.WhiteDot()->GetAlpha(), XPageDots::WHITEDOT_ALPHA);
     EXPECT_EQ(d.WhiteDot()->GetDrawLayer(), 701);
-    EXPECT_EQ(d.WhiteDot()->SpriteLayer(), &w.layer(WidgetParts::LAYER_HUD_GAME));
+    EXPECT_EQ(d.WhiteDot()->SpriteLayer(), &w.layer(XSpriteLayerNames::HUDGAME));
 
     // An even count straddles the centre.
     XPageDots four(w.manager());
@@ -42,12 +43,12 @@ TEST(PageDots, ACentredRowWithTheBrighterDotOverTheSelection) {
     EXPECT_FLOAT_EQ(four.BaseDotOffset(3), 60.0f);
     four.Destroy();
     d.Destroy();
-    EXPECT_EQ(w.layer(WidgetParts::LAYER_HUD_GAME).QuadCount(), 0u);
+    EXPECT_EQ(w.layer(XSpriteLayerNames::HUDGAME).QuadCount(), 0u);
 }
 
 TEST(PageDots, ASelectionOutsideTheRowIsShownAtTheNearestDotAndReportedOnce) {
     WidgetScene w;
-    JToolsLogCapture log;
+    LogCapture log;
     XPageDots d(w.manager());
     d.CreatePageDots(3);
     for (int sel : {7, -2}) {
@@ -55,18 +56,18 @@ TEST(PageDots, ASelectionOutsideTheRowIsShownAtTheNearestDotAndReportedOnce) {
         d.Transform();
         EXPECT_EQ(d.WhiteDot()->PosFinal().x, sel > 0 ? 40.0f : -40.0f);
     }
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0], "[ERROR] XPageDots.Transform: page 7 of 3 dots, shown at the nearest dot");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], "[ERROR] XPageDots.Transform: page 7 of 3 dots, shown at the nearest dot");
     d.Destroy();
 }
 
 TEST(Bubble, SpriteAndNumberWobbleInStepWithTheSceneClock) {
     WidgetScene w;
     XBubbleSprite sprite(w.manager());
-    sprite.Create(WidgetParts::LAYER_HUD_GAME);
+    sprite.Create(XSpriteLayerNames::HUDGAME);
     sprite.SetScale(2.0f);
     XBubbleNumber number(w.manager());
-    number.Create(WidgetParts::LAYER_HUD_GAME, std::string_view("0123456789"), {0, 0}, {32, 400}, {1, 10});
+    number.Create(XSpriteLayerNames::HUDGAME, std::string_view("0123456789"), {0, 0}, {32, 400}, {1, 10});
     for (int frame = 1; frame <= 50; ++frame) {
         w.Step(std::nullopt);
         sprite.Update(WidgetScene::kDt);

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "WidgetScene.h"
-#include "framework/JToolsLogCapture.h"
+#include "global/XSpriteLayerNames.h"
+#include "support/LogCapture.h"
 #include "widgets/XPictureFrame.h"
 
 namespace {
-const std::string kLayer = WidgetParts::LAYER_HUD_TITLE;
+const std::string kLayer = XSpriteLayerNames::HUDTITLE;
 
 std::vector<int> Pieces(const std::vector<std::unique_ptr<JSprite>>& tiles) {
     std::vector<int> out;
@@ -95,7 +96,7 @@ TEST(PictureFrame, LookSettersReachTheirTileKind) {
 
 TEST(PictureFrame, ANegativeOrHugeSizeLeavesAnEmptyFrame) {
     WidgetScene w;
-    JToolsLogCapture log;
+    LogCapture log;
     for (JIntVector2 size : {JIntVector2(-1, 3), JIntVector2(3, XPictureFrame::MAX_TILES_PER_SIDE + 1),
                              JIntVector2(INT32_MAX, INT32_MAX)}) {
         XPictureFrame f(w.manager());
@@ -105,8 +106,8 @@ TEST(PictureFrame, ANegativeOrHugeSizeLeavesAnEmptyFrame) {
         f.Transform();
         f.Destroy();
     }
-    ASSERT_EQ(log.lines().size(), 3u);
-    EXPECT_EQ(log.lines()[0], "[ERROR] XPictureFrame.CreatePictureFrame: -1 x 3 tiles, the frame is left empty");
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_EQ(log.Lines()[0], "[ERROR] XPictureFrame.CreatePictureFrame: -1 x 3 tiles, the frame is left empty");
 }
 
 TEST(PictureFrame, BuiltAgainItKeepsOnlyTheNewTiles) {

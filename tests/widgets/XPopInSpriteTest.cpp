@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WidgetScene.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/XPopInNewRecord.h"
 #include "widgets/XPopInTrophy.h"
 
@@ -120,7 +121,7 @@ TEST(PopInNewRecord, FlashesEveryQuarterSecondFromCreation) {
     WidgetScene w;
     XPopInNewRecord label(w.manager());
     label.Create();
-    EXPECT_EQ(label.SpriteLayer(), &w.layer(WidgetParts::LAYER_HUD_GAME));
+    EXPECT_EQ(label.SpriteLayer(), &w.layer(XSpriteLayerNames::HUDGAME));
     EXPECT_EQ(label.GetDrawLayer(), XPopInSprite::POPIN_DRAW_LAYER);
     EXPECT_EQ(label.GetSize(), Vector2(169, 32));
     EXPECT_TRUE(SameRgb(QuadColor(label), XGlobal::COLOR_YELLOW));

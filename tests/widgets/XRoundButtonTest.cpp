@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "WidgetScene.h"
+#include "global/XSpriteLayerNames.h"
 #include "widgets/XRoundButton.h"
 
 namespace {
 using TYPE = XRoundButton::TYPE;
-const std::string kLayer = WidgetParts::LAYER_HUD_TITLE;
+const std::string kLayer = XSpriteLayerNames::HUDTITLE;
 
 struct RoundButtonTest : ::testing::Test {
     WidgetScene w;
@@ -67,7 +68,7 @@ TEST_F(RoundButtonTest, SizesAndHitShapesByType) {
 TEST_F(RoundButtonTest, PressThenSlideOffStillThrowsTheRing) {
     auto b = Make(TYPE::ROUND);
     const JSprite& ring = *b->RingEffect();
-    EXPECT_EQ(ring.SpriteLayer(), &w.layer(WidgetParts::LAYER_HUD_PARTICLE_FRONT));
+    EXPECT_EQ(ring.SpriteLayer(), &w.layer(XSpriteLayerNames::HUDPARTICLEFRONT));
     EXPECT_TRUE(SameRgb(QuadColor(ring), {0.8f, 0.6f, 0.4f, 1}));
     EXPECT_FLOAT_EQ(ring.GetAlpha(), 0.0f);
     EXPECT_TRUE(b->IsRingEffectFinished());
@@ -215,7 +216,7 @@ TEST_F(RoundButtonTest, ShowAndDestroyTakeEveryPart) {
     EXPECT_EQ(b->RingEffect(), nullptr);
     EXPECT_EQ(b->Medal(), nullptr);
     EXPECT_EQ(w.layer(kLayer).QuadCount(), 0u);
-    EXPECT_EQ(w.layer(WidgetParts::LAYER_HUD_PARTICLE_FRONT).QuadCount(), 0u);
+    EXPECT_EQ(w.layer(XSpriteLayerNames::HUDPARTICLEFRONT).QuadCount(), 0u);
     // Updated and laid out after its end, a button does nothing.
     b->Update(WidgetScene::kDt);
     b->Transform();
