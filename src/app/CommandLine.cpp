@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/SafeText.h"
+
 namespace {
 
 enum class Kind { Flag, Value };
@@ -34,7 +36,7 @@ const OptionInfo* Find(std::string_view name) {
     return nullptr;
 }
 
-std::string Q(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Q(std::string_view s) { return SafeText::Quote(s); }
 
 // Digits only: no sign, no spaces, no trailing text.
 bool ParseCount(std::string_view text, uint64_t& value) {

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
+
+#include "platform/HostFile.h"
+#include "platform/SafeText.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool ParseFrame(std::string_view text, uint64_t& frame) {
 
 bool ParseCoordinate(std::string_view text, float& v) { return ParseNumber(text, v) && std::isfinite(v); }
 
-std::string Q(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Q(std::string_view s) { return SafeText::Quote(s); }
 
 // One line's event, or an error text.
 std::string ParseEvent(const std::vector<std::string_view>& w, InputScript::Event& e) {
@@ -98,7 +98,7 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
         if (w.empty()) continue;
 
         const auto fail = [&](const std::string& what) {
-            error = source + ":" + std::to_string(lineNumber) + ": " + what;
+            error = SafeText::Escape(source) + ":" + std::to_string(lineNumber) + ": " + what;
             return false;
         };
         Event e;
@@ -108,7 +108,13 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
         lastFrame = e.frame;
         switch (e.kind) {
             case Kind::TouchDown:
-                if (!down.insert(e.id).second) return fail("touch " + std::to_string(e.id) + " is already down");
+                if (down.count(e.id)) return fail("touch " + std::to_string(e.id) + " is already down");
+                // The host would drop the extra finger without a word.
+                if (down.size() >= static_cast<size_t>(HostInput::kMaxTouches))
+                    return fail("touch " + std::to_string(e.id) + " would be the " + std::to_string(down.size() + 1) +
+                                "th finger down; at most " + std::to_string(HostInput::kMaxTouches) +
+                                " can be down at once");
+                down.insert(e.id);
                 break;
             case Kind::TouchMove:
             case Kind::TouchUp:
@@ -126,20 +132,12 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
-    std::error_code ec;
-    std::ifstream in;
-    // A folder opens like a file here and reads as empty.
-    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
-        error = "cannot read the input file " + Q(path);
+    const HostFile::Result file = HostFile::Read(path, kMaxFileBytes);
+    if (!file.ok()) {
+        error = "cannot read the input file " + SafeText::QuotePath(path) + ": " + file.error;
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read the input file " + Q(path);
-        return false;
-    }
-    return Parse(text, path, out, error);
+    return Parse(file.bytes, path, out, error);
 }
 
 void InputScript::Apply(uint64_t frame, HostInput& input) {

@@ -33,7 +33,7 @@ size_t PrintableSequence(std::string_view text, size_t i) {
     return length;
 }
 
-std::string Escape(std::string_view text) {
+std::string EscapeBytes(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size() + 2);
@@ -59,11 +59,13 @@ std::string Escape(std::string_view text) {
 }  // namespace
 
 std::string SafeText::Quote(std::string_view text, size_t maxBytes) {
-    if (text.size() <= maxBytes) return "\"" + Escape(text) + "\"";
+    if (text.size() <= maxBytes) return "\"" + EscapeBytes(text) + "\"";
     // Cut before a UTF-8 continuation byte rather than through a character.
     size_t cut = maxBytes;
     for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0u) == 0x80u; ++back) --cut;
-    return "\"" + Escape(text.substr(0, cut)) + "\"... (" + std::to_string(text.size()) + " bytes)";
+    return "\"" + EscapeBytes(text.substr(0, cut)) + "\"... (" + std::to_string(text.size()) + " bytes)";
 }
 
-std::string SafeText::QuotePath(std::string_view path) { return "\"" + Escape(path) + "\""; }
+std::string SafeText::QuotePath(std::string_view path) { return "\"" + EscapeBytes(path) + "\""; }
+
+std::string SafeText::Escape(std::string_view text) { return EscapeBytes(text); }

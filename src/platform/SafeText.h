@@ -18,4 +18,6 @@ public:
     static std::string Quote(std::string_view text, size_t maxBytes = kExcerptBytes);
     // A path in full, escaped the same way.
     static std::string QuotePath(std::string_view path);
+    // Escaped as above, without quotes.
+    static std::string Escape(std::string_view text);
 };
