@@ -134,7 +134,7 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
     const HostFile::Result file = HostFile::Read(path, kMaxFileBytes);
     if (!file.ok()) {
-        error = "cannot read the input file " + SafeText::QuotePath(path) + ": " + file.error;
+        error = "the input file " + SafeText::QuotePath(path) + " " + file.error;
         return false;
     }
     return Parse(file.bytes, path, out, error);

@@ -115,13 +115,13 @@ bool FilePrefStore::SetAside(const std::string& path, const std::string& why) {
     std::string target = path + ".unreadable";
     for (int n = 2; n <= 20; ++n) {
         if (RenameNoReplace(path, target)) {
-            Log(Quoted(path) + " cannot be read (" + why + "); set aside as " + Quoted(target));
+            Log(Quoted(path) + " " + why + "; set aside as " + Quoted(target));
             return true;
         }
         if (errno != EEXIST) break;
         target = path + ".unreadable." + std::to_string(n);
     }
-    Log(Quoted(path) + " cannot be read (" + why + ") nor set aside (" + ErrnoText() +
+    Log(Quoted(path) + " " + why + " and cannot be set aside (" + ErrnoText() +
         "); nothing is saved in this run, so that it is not overwritten");
     return false;
 }

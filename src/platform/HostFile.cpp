@@ -37,12 +37,12 @@ HostFile::Result Open(const std::string& path, size_t maxBytes, int& fd, size_t&
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR) return Refused(HostFile::Status::Missing, "does not exist");
         if (err == ENXIO) return Refused(HostFile::Status::NotRegular, TypeText(S_IFSOCK));
-        return Refused(HostFile::Status::Unreadable, std::strerror(err));
+        return Refused(HostFile::Status::Unreadable, std::string("cannot be opened: ") + std::strerror(err));
     }
     struct stat st {};
     HostFile::Result r;
     if (::fstat(fd, &st) != 0) {
-        r = Refused(HostFile::Status::Unreadable, std::strerror(errno));
+        r = Refused(HostFile::Status::Unreadable, std::string("cannot be examined: ") + std::strerror(errno));
     } else if (!S_ISREG(st.st_mode)) {
         r = Refused(HostFile::Status::NotRegular, TypeText(st.st_mode));
     } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
@@ -67,6 +67,29 @@ HostFile::Result HostFile::Probe(const std::string& path, size_t maxBytes) {
     return r;
 }
 
+HostFile::Result HostFile::ReadStart(const std::string& path, size_t count, size_t maxBytes) {
+    int fd = -1;
+    size_t size = 0;
+    Result r = Open(path, maxBytes, fd, size);
+    if (fd < 0) return r;
+    r.bytes.resize(std::min(count, size));
+    size_t done = 0;
+    while (done < r.bytes.size()) {
+        const ssize_t n = ::read(fd, r.bytes.data() + done, r.bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const std::string err = std::string("cannot be read: ") + std::strerror(errno);
+            ::close(fd);
+            return Refused(Status::Unreadable, err);
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    r.bytes.resize(done);
+    return r;
+}
+
 HostFile::Result HostFile::Read(const std::string& path, size_t maxBytes) {
     int fd = -1;
     size_t size = 0;
@@ -84,7 +107,7 @@ HostFile::Result HostFile::Read(const std::string& path, size_t maxBytes) {
         const ssize_t n = ::read(fd, r.bytes.data() + done, r.bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string err = std::strerror(errno);
+            const std::string err = std::string("cannot be read: ") + std::strerror(errno);
             ::close(fd);
             return Refused(Status::Unreadable, err);
         }

@@ -12,7 +12,8 @@ public:
     struct Result {
         Status status = Status::Missing;
         std::string bytes;
-        // Why, when the status is not Ok: "is a folder", "Permission denied", ...
+        // Why, when the status is not Ok, to follow the file's name: "is a folder", "cannot be
+        // opened: Permission denied", ...
         std::string error;
         bool ok() const { return status == Status::Ok; }
     };
@@ -21,6 +22,8 @@ public:
 
     // The whole file.
     static Result Read(const std::string& path, size_t maxBytes);
+    // At most the first count bytes of a file of at most maxBytes (headers).
+    static Result ReadStart(const std::string& path, size_t count, size_t maxBytes);
     // As Read, without reading: Ok when the file could be read.
     static Result Probe(const std::string& path, size_t maxBytes);
 };

@@ -186,9 +186,9 @@ TEST_F(AppTest, UsageProblemsExitWithCodeTwoAndSayWhy) {
     const Case cases[] = {
         {{"--frames", "x"}, 2, "vorlu: --frames needs a whole number", ""},
         {{"--nope"}, 2, "Try 'vorlu --help'", ""},
-        {{"--input", Path("missing.txt")}, 2, "cannot read the input file", ""},
+        {{"--input", Path("missing.txt")}, 2, "the input file \"" + Path("missing.txt") + "\" does not exist", ""},
         {{"--input", Path("bad.txt")}, 2, Path("bad.txt") + ":2: unknown event \"tap\"", ""},
-        {{"--input", m_dir.string()}, 2, "cannot read the input file", ""},
+        {{"--input", m_dir.string()}, 2, "the input file \"" + m_dir.string() + "\" is a folder", ""},
         {{"--assets", Path("no-such-folder")}, 2, "is not a folder", ""},
         {{"--help"}, 0, "", "--data-dir DIR"},
         {{"--version"}, 0, "", "vorlu " VORLU_VERSION},

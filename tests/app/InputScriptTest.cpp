@@ -225,13 +225,13 @@ TEST_F(InputFileTest, LoadReadsAFileAndSaysWhyAnotherCannotBeRead) {
         {Hostile::Fifo, "is a FIFO"},
         {Hostile::EndlessDevice, "is a device"},
         {Hostile::TooLarge, "more than the 16777216 allowed"},
-        {Hostile::Unreadable, ::geteuid() == 0 ? "Input/output error" : "Permission denied"},
+        {Hostile::Unreadable, ::geteuid() == 0 ? "cannot be read: Input/output error" : "cannot be opened: Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const std::string path = Make(c.kind);
         EXPECT_FALSE(InputScript::Load(path, script, error));
-        EXPECT_EQ(error.rfind("cannot read the input file \"" + path + "\": ", 0), 0u) << error;
+        EXPECT_EQ(error.rfind("the input file \"" + path + "\" ", 0), 0u) << error;
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
         EXPECT_EQ(script.events().size(), 10u) << "the script is left as it was";
     }

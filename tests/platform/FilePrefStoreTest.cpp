@@ -547,6 +547,17 @@ const char* NameOf(Hostile h) {
     return "?";
 }
 
+std::string ReasonFor(Hostile h) {
+    switch (h) {
+        case Hostile::Folder: return "is a folder";
+        case Hostile::Fifo: return "is a FIFO, not a regular file";
+        case Hostile::Unreadable:
+            return ::geteuid() == 0 ? "cannot be read: Input/output error" : "cannot be opened: Permission denied";
+        case Hostile::TooLarge: return "is 16777217 bytes, more than the 16777216 allowed";
+    }
+    return "?";
+}
+
 // Puts something that cannot be read as a file where one is expected.
 void MakeHostile(const fs::path& p, Hostile kind, size_t maxBytes) {
     fs::remove(p);
@@ -587,7 +598,7 @@ TEST_F(FilePrefStoreTest, FileThatCannotBeReadIsSetAsideAndNeverStopsOrBlocksThe
                 FilePrefStore store(dir());
                 EXPECT_EQ(store.memory().Entries(), what == "main" ? kGenA : kGenB);
                 ASSERT_FALSE(m_log.empty());
-                EXPECT_NE(m_log[0].find("\"" + hostile.string() + "\" cannot be read ("), std::string::npos) << m_log[0];
+                EXPECT_EQ(m_log[0].rfind("[prefs] \"" + hostile.string() + "\" " + ReasonFor(kind), 0), 0u) << m_log[0];
                 EXPECT_NE(m_log[0].find("set aside as \"" + aside.string() + "\""), std::string::npos) << m_log[0];
                 EXPECT_NE(fs::symlink_status(aside).type(), fs::file_type::not_found);
 
