@@ -628,6 +628,27 @@ TEST_F(FilePrefStoreTest, SettingAsideNeverReplacesWhatWasSetAsideBefore) {
     EXPECT_TRUE(fs::exists(main().string() + ".unreadable.3/2"));
 }
 
+TEST_F(FilePrefStoreTest, FileThatCannotBeSetAsideTurnsSavingOffRatherThanBeingOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root can rename in a read-only folder";
+    CommitBothGenerations();
+    fs::remove(main());
+    ASSERT_EQ(::mkfifo(main().c_str(), 0644), 0);
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        FilePrefStore store(dir());
+        EXPECT_EQ(store.memory().Entries(), kGenA);
+        ASSERT_FALSE(m_log.empty());
+        EXPECT_NE(m_log[0].find("cannot be set aside"), std::string::npos) << m_log[0];
+        m_log.clear();
+        store.SetInt("_SaveSlot", 3);
+        store.HostCommit();
+        EXPECT_TRUE(m_log.empty()) << "nothing is tried, so nothing fails";
+    }
+    fs::permissions(m_dir, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(main()).type(), fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+
 namespace {
 // Writes one entry in the given frame.
 class WritingScene : public HostSceneComponent {
