@@ -42,7 +42,7 @@ public:
         ++m_r.starts;
         m_r.firstRandom = JTools::UnitRand();
     }
-    void OnFrame() override {
+    void OnFrame(const HostFrame&) override {
         Host& host = Host::Current();
         const HostInput& in = host.input();
         if (in.GetKeyDown(HostInput::Key::P)) m_r.pFrames.push_back(m_r.frames);
@@ -220,7 +220,7 @@ TEST_F(AppTest, SceneTableKeepsOrderAndRefusesDuplicates) {
     EXPECT_TRUE(table.Add("Second", &PlaceholderScene::Build));
     EXPECT_EQ(table.first(), "Recording");
     ASSERT_EQ(table.entries().size(), 2u);
-    EXPECT_EQ(SceneTable::Game().first(), PlaceholderScene::NAME);
+    EXPECT_EQ(SceneTable::Game().first(), "Game") << "the run starts in the Game scene until the logo scene exists";
 }
 
 TEST_F(AppTest, GameBinaryRunsHeadlessAndListsItsOptions) {
