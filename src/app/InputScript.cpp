@@ -83,6 +83,8 @@ std::string ParseEvent(const std::vector<std::string_view>& w, InputScript::Even
 bool InputScript::Parse(std::string_view text, const std::string& source, InputScript& out, std::string& error) {
     InputScript script;
     std::set<int64_t> down;
+    // The host holds a lifted finger until the next frame, so it still takes a place in its own.
+    size_t liftedThisFrame = 0;
     uint64_t lastFrame = 0;
     int lineNumber = 0;
     size_t pos = 0;
@@ -105,22 +107,27 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
         if (std::string why = ParseEvent(w, e); !why.empty()) return fail(why);
         if (e.frame < lastFrame)
             return fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame));
+        if (e.frame != lastFrame) liftedThisFrame = 0;
         lastFrame = e.frame;
         switch (e.kind) {
             case Kind::TouchDown:
                 if (down.count(e.id)) return fail("touch " + std::to_string(e.id) + " is already down");
                 // The host would drop the extra finger without a word.
-                if (down.size() >= static_cast<size_t>(HostInput::kMaxTouches))
-                    return fail("touch " + std::to_string(e.id) + " would be the " + std::to_string(down.size() + 1) +
-                                "th finger down; at most " + std::to_string(HostInput::kMaxTouches) +
-                                " can be down at once");
+                if (down.size() + liftedThisFrame >= static_cast<size_t>(HostInput::kMaxTouches))
+                    return fail("touch " + std::to_string(e.id) + " would be the " +
+                                std::to_string(down.size() + liftedThisFrame + 1) + "th finger in frame " +
+                                std::to_string(e.frame) + "; at most " + std::to_string(HostInput::kMaxTouches) +
+                                " are held at once (a finger lifted in a frame is held until the next)");
                 down.insert(e.id);
                 break;
             case Kind::TouchMove:
             case Kind::TouchUp:
             case Kind::TouchCancel:
                 if (!down.count(e.id)) return fail("touch " + std::to_string(e.id) + " is not down");
-                if (e.kind != Kind::TouchMove) down.erase(e.id);
+                if (e.kind != Kind::TouchMove) {
+                    down.erase(e.id);
+                    ++liftedThisFrame;
+                }
                 break;
             default:
                 break;

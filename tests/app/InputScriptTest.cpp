@@ -117,7 +117,8 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
         {"4 mouse 1 2 left", "mouse button must be down or up"},
         {"4 mouse x 2 down", "mouse position"},
         {"5 key P\n4 key P", "s.txt:2: frame 4 comes after frame 5"},
-        {TenFingersDown() + "2 touch down 10 5 5", "s.txt:11: touch 10 would be the 11th"},
+        {TenFingersDown() + "2 touch down 10 5 5", "s.txt:11: touch 10 would be the 11th finger in frame 2"},
+        {TenFingersDown() + "2 touch up 3 5 5\n2 touch down 10 5 5", "s.txt:12: touch 10 would be the 11th"},
         // Bad input is quoted short, and nothing in it reaches a terminal as a control sequence.
         {"4 key \x1b[2J\x9b", "unknown key \"\\x1b[2J\\x9b\""},
         {"4 key " + std::string(5000000, 'A'), "unknown key \"" + std::string(40, 'A') + "\"... (5000000 bytes)"},
