@@ -142,6 +142,7 @@ std::string CommandLine::HelpText(std::string_view program) {
         else left += "  ";
         text += left + std::string(o.help) + "\n";
     }
-    text += "\nBad options and bad input files end the game with exit code 2.\n";
+    text += "\nBad options, bad input files and paths the game cannot write to end it with exit code 2,\n"
+            "before the first frame.\n";
     return text;
 }
