@@ -19,7 +19,7 @@ public:
     // point, a slot of a fly-away formation at most a fly-end point.
     std::optional<JIntVector2> m_homePoint;
     std::optional<JIntVector2> m_flyEndPoint;
-    // The live enemy made from this slot; written at every stage build and cleared when the
-    // enemy manager destroys that stage's enemies.
+    // The live enemy made from this slot, written at every stage build; none again once that
+    // stage's enemies are destroyed (XStageInfo::ClearEnemyRefs).
     XEnemyBase* m_enemyRef = nullptr;
 };

@@ -68,6 +68,7 @@ void XEnemyManager::Create(bool /*bTestMode*/) {
     Tally home;
     Tally fly;
     if (XStageInfo* stage = StageInfo()) {
+        m_builtStageRef = stage;
         for (auto& wave : stage->m_waveList) {
             for (auto& formation : wave->m_formationList) {
                 for (auto& slot : formation->m_enemyList) {
@@ -108,11 +109,11 @@ void XEnemyManager::Create(bool /*bTestMode*/) {
 }
 
 void XEnemyManager::Destroy() {
-    for (auto& enemy : m_enemies) {
-        // The slots outlive the stage's enemies; no link may point at a destroyed one.
-        if (XEnemyInfo* slot = enemy->EnemyInfo(); slot && slot->m_enemyRef == enemy.get()) slot->m_enemyRef = nullptr;
-        enemy->Destroy();
-    }
+    // The slots outlive the stage's enemies; no link may point at a destroyed one. The scene's
+    // current stage may already be the next one, so the links go by the stage they were made for.
+    if (m_builtStageRef) m_builtStageRef->ClearEnemyRefs();
+    m_builtStageRef = nullptr;
+    for (auto& enemy : m_enemies) enemy->Destroy();
     m_enemyList.clear();
     m_enemies.clear();
     if (m_enemyCrab) m_enemyCrab->Destroy();

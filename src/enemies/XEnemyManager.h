@@ -63,6 +63,8 @@ private:
     std::vector<std::unique_ptr<XEnemyBase>> m_enemies;
     std::vector<XEnemyBase*> m_enemyList;
     std::unique_ptr<XEnemyCrab> m_enemyCrab;
+    // The stage record the enemies were built from (its slots link to them).
+    XStageInfo* m_builtStageRef = nullptr;
     int m_waveIndex = 0;
     float m_waveTime = 0.0f;
     bool m_bProcessingWaveEntry = true;

@@ -96,7 +96,12 @@ TEST(XEnemyStagePlay, Stage1_1ClearsUnderScriptedThrowsAndStage1_2IsBuilt) {
     EXPECT_EQ(static_cast<int>(scene.Stones().StandInDrops().size()), expectedDrops);
     EXPECT_EQ(scene.Manager().WaveIndex(), static_cast<int>(scene.Stage().m_waveList.size()));
 
+    XStageInfo& cleared = scene.Stage();
     ASSERT_GT(scene.play.StepUntil([] { return XGlobal::m_stage == 1; }, 60 * 10), 0);
+    // The cleared stage's slots no longer point at its destroyed enemies.
+    for (const auto& wave : cleared.m_waveList)
+        for (const auto& formation : wave->m_formationList)
+            for (const auto& slot : formation->m_enemyList) EXPECT_EQ(slot->m_enemyRef, nullptr);
     EXPECT_EQ(scene.play.State(), XGameManager::PLAY);
     EXPECT_EQ(scene.Game().StageClearCount(), 1);
     const auto& next = scene.Manager().EnemyList();
