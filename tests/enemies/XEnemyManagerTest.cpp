@@ -257,3 +257,36 @@ TEST(XEnemyManager, SchedulerNeverSendsMoreThanTheCapAndRestingEnemiesWaitForRoo
     EXPECT_LT(resting->StateTime(), rest);
     EXPECT_NEAR(resting->Pos().x, resting->HomePos().x, 0.01f);
 }
+
+TEST(XEnemyManager, WipingOutAFlyAwayFormationPaysItsBonusOnceAndOnlyWhenNoneEscaped) {
+    struct Case {
+        const char* name;
+        bool bFlyAway;
+        int spared;  // enemies left to fly their path out
+        int bonus;
+    };
+    const Case cases[] = {{"all nine shot", true, 0, 900}, {"one escaped", true, 1, 0}, {"home formation", false, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyScene scene(InMode(XGlobal::GAMEMODE::SCOREATTACK_MODE));
+        XStageInfo& stage = scene.EmptyStage();
+        XFormationInfo* formation = c.bFlyAway ? AddFlyFormation(stage, 9)
+                                               : AddHomeFormation(stage, ENEMYTYPE::STARFISH,
+                                                                  {{-8, 8}, {-6, 8}, {-4, 8}, {-2, 8}, {0, 8},
+                                                                   {2, 8}, {4, 8}, {6, 8}, {8, 8}});
+        scene.Rebuild();
+        scene.UpdateManager();  // released; the fly-aways wait their turn at the path's start
+        auto rang = scene.MakeRang({0.0f, 0.0f}, false);
+        for (int i = c.spared; i < 9; ++i) EnemyOf(formation, i)->ProcessHit(*rang);
+        scene.play.ClearSounds();
+        for (int i = 0; i < 60 * 60 && !scene.Manager().AllHidden(); ++i) scene.UpdateManager();
+        ASSERT_TRUE(scene.Manager().AllHidden());
+        EXPECT_EQ(EnemyOf(formation, 0)->KilledByPlayer(), c.spared == 0);
+        EXPECT_EQ(scene.Score(), 80 * (9 - c.spared) + c.bonus);
+        EXPECT_EQ(scene.play.CountPlayed("Sound/Bonus"), c.bonus > 0 ? 1 : 0);
+        if (c.bonus > 0) {
+            EXPECT_EQ(scene.Hud().lastPopupValue, c.bonus);
+            EXPECT_TRUE(scene.Hud().bLastPopupBonus);
+        }
+    }
+}
