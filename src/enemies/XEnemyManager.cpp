@@ -63,6 +63,8 @@ std::unique_ptr<XEnemyBase> XEnemyManager::CreateEnemy(XEnemyInfo* enemyInfo) {
 }
 
 void XEnemyManager::Create(bool /*bTestMode*/) {
+    // A second build without Destroy would leave the first one's enemies alive and linked.
+    if (!m_enemies.empty() || m_enemyCrab) Destroy();
     m_homeEnemyCount = 0;
     int drawLayer = XGameLayers::ENEMY_MIN;
     Tally home;

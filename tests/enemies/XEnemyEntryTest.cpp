@@ -226,3 +226,17 @@ TEST(XEnemyEntry, KilledInAnyLiveStateDiesFromThereAndCountsAsAnAttackKillOnlyFr
         enemy->Destroy();
     }
 }
+
+TEST(XEnemyEntry, AFlyAwayFormationOnAPathThatDoesNotExistLeavesAtItsRelease) {
+    EnemyScene scene;
+    XWaveInfo* wave = XDatabase::AddWave(&scene.EmptyStage(), 0.0f);
+    XFormationInfo* formation = XDatabase::AddFormationFly(wave, 0.0f, ENTRYTYPE::TOP, 99, 0, FLAG::NONE, 300.0f, 88.0f);
+    XDatabase::AddEnemy(formation, ENEMYTYPE::STARFISH);
+    scene.Rebuild();
+    XEnemyBase* enemy = EnemyOf(formation, 0);
+    ASSERT_NE(enemy, nullptr);
+    scene.UpdateManager(2);
+    EXPECT_EQ(enemy->State(), XEnemyBase::HIDDEN);
+    scene.UpdateManager();
+    EXPECT_TRUE(scene.Manager().AllHidden());
+}

@@ -290,3 +290,14 @@ TEST(XEnemyManager, WipingOutAFlyAwayFormationPaysItsBonusOnceAndOnlyWhenNoneEsc
         }
     }
 }
+
+TEST(XEnemyManager, ASecondBuildWithoutDestroyReplacesTheFirst) {
+    EnemyScene scene;
+    const size_t count = scene.Manager().EnemyList().size();
+    XEnemyBase* first = scene.Manager().EnemyList().front();
+    XEnemyInfo* slot = first->EnemyInfo();
+    scene.Manager().Create(false);
+    EXPECT_EQ(scene.Manager().EnemyList().size(), count);
+    EXPECT_NE(slot->m_enemyRef, nullptr);
+    EXPECT_EQ(slot->m_enemyRef, scene.Manager().EnemyList().front());
+}
