@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "database/XDatabase.h"
 #include "database/XEnemyInfo.h"
@@ -47,7 +48,21 @@ public:
     XStageInfo& Stage() { return *Game().StageInfo(); }
     XStoneManager& Stones() { return *Game().StoneManager(); }
     int Score() { return Game().GameHUDManager()->HUDScore()->GetScore(); }
-    const XGameHUDManager::StandInCalls& Hud() { return Game().GameHUDManager()->StandIn(); }
+    // What the enemies dropped so far, in drop order (the heart as XStone::TYPE_HEART). The gem
+    // pool is a stand-in that only notes its calls; this is the one place that reads them.
+    struct Drop {
+        int type;
+        Vector2 dir;
+        float delay;
+    };
+    std::vector<Drop> Drops() {
+        std::vector<Drop> drops;
+        for (const auto& d : Stones().StandInDrops()) drops.push_back({d.type, d.dir, d.delay});
+        return drops;
+    }
+    // The last pop-up number asked of the HUD (a stand-in that keeps only the last one).
+    int LastPopupValue() { return Game().GameHUDManager()->StandIn().lastPopupValue; }
+    bool LastPopupBonus() { return Game().GameHUDManager()->StandIn().bLastPopupBonus; }
 
     // The current stage without waves; tests add their own and rebuild.
     XStageInfo& EmptyStage() {

@@ -124,17 +124,17 @@ TEST(XEnemyHit, DeathShowExplodesAtSixTenthsPaysOnceFadesAndHides) {
     EXPECT_EQ(scene.play.CountPlayed("Sound/EnemyExplode"), 0);
     enemy->Update(kFrame);  // ratio 0.6
     EXPECT_EQ(scene.Score(), 80 + 50);
-    EXPECT_EQ(scene.Hud().lastPopupValue, 130);
-    EXPECT_FALSE(scene.Hud().bLastPopupBonus);
+    EXPECT_EQ(scene.LastPopupValue(), 130);
+    EXPECT_FALSE(scene.LastPopupBonus());
     EXPECT_EQ(scene.play.CountPlayed("Sound/EnemyExplode"), 1);
-    EXPECT_EQ(scene.Stones().StandInDrops().size(), 1u);
+    EXPECT_EQ(scene.Drops().size(), 1u);
     // Drifting left (away from a boomerang on the right) turns counter-clockwise.
     enemy->Update(kFrame);
     EXPECT_GT(enemy->Rot(), 180.0f);
     EXPECT_LT(enemy->GetAlpha(), 1.0f);
     RunUntilHidden(*enemy);
     EXPECT_EQ(scene.Score(), 130);
-    EXPECT_EQ(scene.Stones().StandInDrops().size(), 1u);
+    EXPECT_EQ(scene.Drops().size(), 1u);
     EXPECT_EQ(scene.play.CountPlayed("Sound/EnemyExplode"), 1);
     EXPECT_EQ(enemy->State(), XEnemyBase::HIDDEN);
     EXPECT_FLOAT_EQ(enemy->GetAlpha(), 1.0f);
@@ -169,7 +169,7 @@ TEST(XEnemyHit, GemsLeaveOneAfterAnotherFannedFromHalfTheDeathAngle) {
         enemy->Update(kFrame);
         EXPECT_NEAR(JTools::ConvertDirToRot(enemy->DeathMoveDir()), c.deathAngle, 0.01f);
         RunUntilHidden(*enemy);
-        const auto& drops = scene.Stones().StandInDrops();
+        const auto& drops = scene.Drops();
         ASSERT_EQ(static_cast<int>(drops.size()), c.gems);
         for (int i = 0; i < c.gems; ++i) {
             EXPECT_NEAR(drops[static_cast<size_t>(i)].delay, c.gap * static_cast<float>(i), 1e-5f);
@@ -223,13 +223,13 @@ TEST(XEnemyHit, RewardsFollowTheModeAndTheKind) {
         EXPECT_TRUE(enemy->KilledByPlayer());
         EXPECT_EQ(scene.Score(), c.score);
         if (c.score > 0) {
-            EXPECT_EQ(scene.Hud().lastPopupValue, c.score);
+            EXPECT_EQ(scene.LastPopupValue(), c.score);
         }
-        EXPECT_EQ(scene.Hud().bLastPopupBonus, c.bBonusPopup);
+        EXPECT_EQ(scene.LastPopupBonus(), c.bBonusPopup);
         EXPECT_EQ(scene.play.CountPlayed("Sound/Bonus"), c.bBonusPopup ? 1 : 0);
         int gems = 0;
         int hearts = 0;
-        for (const auto& drop : scene.Stones().StandInDrops()) (drop.type == XStone::TYPE_HEART ? hearts : gems)++;
+        for (const auto& drop : scene.Drops()) (drop.type == XStone::TYPE_HEART ? hearts : gems)++;
         EXPECT_EQ(gems, c.gems);
         EXPECT_EQ(hearts, c.bHeart ? 1 : 0);
         enemy->Destroy();

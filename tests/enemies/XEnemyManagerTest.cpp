@@ -186,7 +186,7 @@ TEST(XEnemyManager, AnEnemyKilledBeforeItsReleaseDiesAndPaysOnlyOnce) {
     EXPECT_EQ(early->State(), XEnemyBase::HIDDEN);
     for (int i = 0; i < 60; ++i) scene.UpdateManager();
     EXPECT_EQ(scene.Score(), 80);
-    EXPECT_EQ(scene.Stones().StandInDrops().size(), 1u);
+    EXPECT_EQ(scene.Drops().size(), 1u);
 }
 
 TEST(XEnemyManager, AttackSchedulerSendsTwoQuickAttackersThenWaitsTheEpisodesDelay) {
@@ -285,8 +285,8 @@ TEST(XEnemyManager, WipingOutAFlyAwayFormationPaysItsBonusOnceAndOnlyWhenNoneEsc
         EXPECT_EQ(scene.Score(), 80 * (9 - c.spared) + c.bonus);
         EXPECT_EQ(scene.play.CountPlayed("Sound/Bonus"), c.bonus > 0 ? 1 : 0);
         if (c.bonus > 0) {
-            EXPECT_EQ(scene.Hud().lastPopupValue, c.bonus);
-            EXPECT_TRUE(scene.Hud().bLastPopupBonus);
+            EXPECT_EQ(scene.LastPopupValue(), c.bonus);
+            EXPECT_TRUE(scene.LastPopupBonus());
         }
     }
 }

@@ -47,8 +47,8 @@ uint64_t HashOf(EnemyScene& scene) {
     }
     h.Add(static_cast<int64_t>(scene.Score()));
     h.Add(static_cast<int64_t>(XGlobal::m_statusExp));
-    h.Add(static_cast<int64_t>(scene.Stones().StandInDrops().size()));
-    for (const auto& drop : scene.Stones().StandInDrops()) {
+    h.Add(static_cast<int64_t>(scene.Drops().size()));
+    for (const auto& drop : scene.Drops()) {
         h.Add(drop.dir.x);
         h.Add(drop.dir.y);
         h.Add(drop.delay);
@@ -93,7 +93,7 @@ TEST(XEnemyStagePlay, Stage1_1ClearsUnderScriptedThrowsAndStage1_2IsBuilt) {
     EXPECT_GE(hits, slots);
     // Every one of them was shot down; none flew off.
     for (XEnemyBase* enemy : enemies) EXPECT_TRUE(enemy->KilledByPlayer());
-    EXPECT_EQ(static_cast<int>(scene.Stones().StandInDrops().size()), expectedDrops);
+    EXPECT_EQ(static_cast<int>(scene.Drops().size()), expectedDrops);
     EXPECT_EQ(scene.Manager().WaveIndex(), static_cast<int>(scene.Stage().m_waveList.size()));
 
     XStageInfo& cleared = scene.Stage();
