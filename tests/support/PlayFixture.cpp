@@ -66,7 +66,9 @@ PlayFixture::PlayFixture(PlayOptions options)
     XGlobal::m_bMusicOn = options.bMusicOn;
 
     m_testHost.backend().SetInputScript([this](uint64_t, HostInput& input) { ApplyInput(input); });
-    SceneTable::Game().RegisterAll(h);
+    const SceneTable table = SceneTable::Game();
+    for (const SceneTable::Entry& scene : table.entries())
+        if (options.bRegisterTitle || scene.name != XGameManager::TITLE_SCENE_NAME) h.RegisterScene(scene.name, scene.builder);
     EXPECT_TRUE(h.Start(XGameManager::SCENE_NAME));
 }
 

@@ -31,6 +31,9 @@ struct PlayOptions {
     std::vector<std::pair<std::string, int>> storeInts;
     // Clips left out of the stand-in sound set ("Sound/RangThrow"): they cannot be loaded.
     std::vector<std::string> missingClips;
+    // Without it "Title" is not in the host's scene table, so a load of it is refused and the
+    // Game scene stays (for tests of what happens while a load is pending).
+    bool bRegisterTitle = true;
     uint64_t seed = 1;
     int screenWidth = 640;
     int screenHeight = 1136;
