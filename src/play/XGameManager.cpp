@@ -146,6 +146,7 @@ void XGameManager::PlayGameMusic() {
 }
 
 void XGameManager::SceneEnd() {
+    // Safe to run twice: everything released is cleared.
     ReleaseObjects();
     m_episodeInfoRef = nullptr;
     m_stageInfoRef = nullptr;
