@@ -41,6 +41,8 @@ PlayFixture::PlayFixture(PlayOptions options)
     m_previousLogObserver =
         JTools::SetLogObserver([log = m_log](std::string_view text) { log->emplace_back(text); });
     Host& h = host();
+    if (!options.assetRoot.empty()) h.resources().SetAssetRoot(options.assetRoot);
+    if (options.renderer) h.resources().SetRenderer(options.renderer);
     for (const auto& [key, value] : options.storeInts) Store().SetInt(key, value);
 
     auto registerClip = [&](const char* path) {

@@ -16,6 +16,7 @@
 class GlobalStateGuard;
 class HostObject;
 class HostSpriteLayer;
+class IRenderer;
 class XGameManager;
 
 // How a play test starts the Game scene.
@@ -35,6 +36,10 @@ struct PlayOptions {
     // Game scene stays (for tests of what happens while a load is pending).
     bool bRegisterTitle = true;
     uint64_t seed = 1;
+    // The built asset folder and a renderer for tests that draw; by default every texture is a
+    // white stand-in of its expected size.
+    std::string assetRoot;
+    IRenderer* renderer = nullptr;
     int screenWidth = 640;
     int screenHeight = 1136;
 };
