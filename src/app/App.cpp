@@ -10,12 +10,14 @@
 
 #include "app/InputScript.h"
 #include "app/SceneTable.h"
+#include "framework/JGlobal.h"
 #include "framework/JTools.h"
 #include "platform/FilePrefStore.h"
 #include "platform/Host.h"
 #include "platform/HostLog.h"
 #include "platform/IRenderer.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OpenAlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlWindow.h"
@@ -153,6 +155,7 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
         headless ? std::make_unique<NullAudioDevice>() : OpenAlAudioDevice::CreateOrNull();
     auto backendOwner = std::make_unique<SdlBackend>(std::move(window), std::move(audio));
     SdlBackend& backend = *backendOwner;
+    backend.renderer().SetStatsOverlay(JGlobal::DISPLAY_FPS);
     Host host(std::move(backendOwner), std::make_unique<FilePrefStore>(dataDir));
     backend.SetScene(&host.scene());
     if (!script.events().empty())

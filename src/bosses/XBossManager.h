@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "bosses/XBossBase.h"
-#include "bosses/XBossManagerType.h"
+#include "database/XBossManagerTypes.h"
 
 class JSceneManager;
 

@@ -41,7 +41,7 @@ public:
         ++m_r.starts;
         m_r.firstRandom = JTools::UnitRand();
     }
-    void OnFrame() override {
+    void OnFrame(const HostFrame&) override {
         Host& host = Host::Current();
         const HostInput& in = host.input();
         if (in.GetKeyDown(HostInput::Key::P)) m_r.pFrames.push_back(m_r.frames);

@@ -404,7 +404,7 @@ class WritingScene : public HostSceneComponent {
 public:
     WritingScene(Host& host, int frame) : m_host(host), m_frame(frame) {}
     void OnSceneStart() override {}
-    void OnFrame() override {
+    void OnFrame(const HostFrame&) override {
         if (m_count++ == m_frame) m_host.Prefs().SetInt("_bMusicOn", 1);
     }
     void OnSceneEnd() override { m_host.Prefs().SetInt("_bSoundOn", 0); }

@@ -9,7 +9,7 @@
 #include "database/XDatabase.h"
 #include "database/XDatabaseEntryPath.h"
 #include "game/XGameSoundTable.h"
-#include "global/GlobalStateGuard.h"
+#include "support/GlobalStateGuard.h"
 #include "platform/HostAudioClip.h"
 #include "platform/HostCamera.h"
 #include "platform/HostScene.h"

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "framework/JGlobal.h"
 #include "platform/HostCamera.h"
 #include "platform/HostLog.h"
 #include "platform/HostScene.h"
@@ -63,9 +62,16 @@ GlRenderer::GlRenderer(SdlWindow& window) : m_window(window) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if constexpr (JGlobal::DISPLAY_FPS) m_overlay = std::make_unique<GlStatsOverlay>();
     m_frameLayers.reserve(32);
     m_frameCameras.reserve(8);
+}
+
+void GlRenderer::SetStatsOverlay(bool shown) {
+    if (!shown) {
+        m_overlay.reset();
+    } else if (!m_overlay) {
+        m_overlay = std::make_unique<GlStatsOverlay>();
+    }
 }
 
 GlRenderer::~GlRenderer() {

@@ -46,6 +46,10 @@ public:
     const FrameStats& lastFrameStats() const { return m_stats; }
     // Whether the shaders compiled; a renderer that is not ready clears to black and draws nothing.
     bool ready() const { return m_ready; }
+    // The line of frame statistics over the window's picture (never in ReadFrame or screenshots);
+    // off until the app asks for it.
+    void SetStatsOverlay(bool shown);
+    bool statsOverlayShown() const { return m_overlay != nullptr; }
 
 private:
     struct GpuLayer {
