@@ -7,7 +7,7 @@
 #include "game/XGameLayers.h"
 #include "game/XParticle.h"
 #include "game/XParticleManager.h"
-#include "global/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/SpriteTestScene.h"
 
 namespace {

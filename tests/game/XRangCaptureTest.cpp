@@ -5,7 +5,7 @@
 
 #include "game/XRangCaptive.h"
 #include "game/XRangCapturer.h"
-#include "global/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 // A capturer with two spots, as the king jellyfish has.
