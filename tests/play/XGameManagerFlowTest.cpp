@@ -441,3 +441,49 @@ TEST(XGameManagerFlow, ATapOnTheStripThrowsFromTheHero) {
     EXPECT_TRUE(flash->Shown());
     EXPECT_EQ(flash->Pos(), game.MainChara()->Pos());
 }
+
+// The pools run from the first frame of play (the get-ready banner holds only the enemies and the
+// boss) and are reset only when a play-through starts or is retried, not between stages.
+TEST(XGameManagerFlow, PoolsRunDuringTheBannerAndAreResetOnlyOnARetry) {
+    PlayFixture play;
+    G& game = play.Game();
+    ToPlay(play);
+    XParticle* early = game.ParticleManager()->CreateExplosion({0, 0}, 1.0f, false);
+    play.StepSeconds(1.2f);
+    EXPECT_NE(game.GetReady()->State(), XGetReady::HIDDEN);
+    EXPECT_FALSE(early->Shown()) << "it played out while the banner showed";
+
+    ASSERT_GT(play.StepUntil([&] { return game.StageClear()->State() == XStageClear::FADE_OUT; }), 0);
+    XParticle* across = game.ParticleManager()->CreateExplosion({0, 0}, 1.0f, true);
+    ClearStage(play);
+    EXPECT_TRUE(across->Shown()) << "a new stage leaves the pools alone";
+
+    game.GameEventManager()->GameEventGameOver()->StandInSetResult(XGameEventGameOver::RESULT::RETRY);
+    game.MainChara()->SetState(XMainChara::DEAD, true);
+    ASSERT_GT(play.StepUntilState(G::PLAY), 0);
+    EXPECT_FALSE(across->Shown()) << "a retry hides every particle";
+}
+
+// What the play pieces ask of the scene through its context reaches the HUD and the scene.
+TEST(XGameManagerFlow, TheContextForwardsToTheHudAndTheScene) {
+    PlayFixture play;
+    G& game = play.Game();
+    ToPlay(play);
+    XGameContext* context = XGameContext::Of(&game);
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(&context->Scene(), &game);
+    EXPECT_EQ(context->ControlBar(), game.GameHUDManager()->ControlBar());
+    context->AddScore(150);
+    context->AddScore(XGameHUDScore::MAX_SCORE);
+    EXPECT_EQ(game.GameHUDManager()->HUDScore()->GetScore(), XGameHUDScore::MAX_SCORE);
+    context->AddPopup(2000, true);
+    EXPECT_EQ(game.GameHUDManager()->StandIn().lastPopupValue, 2000);
+    EXPECT_TRUE(game.GameHUDManager()->StandIn().bLastPopupBonus);
+    context->StartHeartRingEffect(2);
+    EXPECT_EQ(game.GameHUDManager()->StandIn().lastHeartRing, 2);
+    EXPECT_EQ(context->ScreenLimitTop(), 618.0f);
+    EXPECT_EQ(context->ScreenLimitLeft(), -370.0f);
+    context->ShowLevelUpEvent();
+    play.Step();
+    EXPECT_EQ(game.State(), G::LEVELUP);
+}

@@ -105,7 +105,6 @@ TEST(XGameManagerStart, MusicFollowsTheStageAndTheMusicSwitch) {
         options.bMusicOn = c.bMusicOn;
         PlayFixture play(options);
         play.Step();
-        const auto played = play.SoundsPlayed();
         const bool bAnyMusic = play.CountPlayed("Music/Game") + play.CountPlayed("Music/Boss") > 0;
         if (*c.expected) {
             EXPECT_EQ(play.CountPlayed(c.expected), 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -142,10 +143,8 @@ bool PlayFixture::InGame() {
 
 XGameManager& PlayFixture::Game() {
     XGameManager* game = XGameManager::Of(dynamic_cast<JSceneManager*>(host().currentManager()));
-    if (!game) {
-        ADD_FAILURE() << "the running scene is \"" << SceneName() << "\", not the Game scene";
-        std::abort();
-    }
+    // Thrown rather than aborted: the test fails and the test program goes on.
+    if (!game) throw std::runtime_error("the running scene is \"" + SceneName() + "\", not the Game scene");
     return *game;
 }
 

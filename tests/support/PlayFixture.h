@@ -79,6 +79,7 @@ public:
     // The running scene's name and, while it is the Game scene, its manager.
     const std::string& SceneName();
     bool InGame();
+    // The running Game scene's manager; a test that asks for it in another scene fails.
     XGameManager& Game();
     int State();
     Host& host() { return m_testHost.host(); }
