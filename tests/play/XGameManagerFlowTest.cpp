@@ -4,6 +4,10 @@
 
 #include "bosses/XBossManager.h"
 #include "database/XDatabase.h"
+#include "database/XEnemyInfo.h"
+#include "database/XFormationInfo.h"
+#include "database/XStageInfo.h"
+#include "database/XWaveInfo.h"
 #include "enemies/XEnemyManager.h"
 #include "game/XBulletManager.h"
 #include "game/XMainChara.h"
@@ -54,6 +58,19 @@ TEST(XGameManagerFlow, AnEmptyStageClearsOnceTheHeroFliesAndTheNextOneStarts) {
     EXPECT_EQ(game.GameHUDManager()->StandIn().resetForNextStage, 2);
     EXPECT_EQ(game.GameHUDManager()->StandIn().resetForNewStage, 1);
     EXPECT_EQ(play.CountPlayed("Music/Game"), 1) << "the next normal stage keeps the music playing";
+
+    // Each stage's slots link to the enemies built for them, and only while those live.
+    auto slots = [](int stage) {
+        std::vector<XEnemyInfo*> list;
+        for (auto& wave : XDatabase::GetStageInfo(0, stage)->m_waveList)
+            for (auto& formation : wave->m_formationList)
+                for (auto& slot : formation->m_enemyList) list.push_back(slot.get());
+        return list;
+    };
+    for (XEnemyInfo* slot : slots(0)) EXPECT_EQ(slot->m_enemyRef, nullptr);
+    const auto current = slots(1);
+    ASSERT_EQ(current.size(), game.EnemyManager()->EnemyList().size());
+    for (size_t i = 0; i < current.size(); ++i) EXPECT_EQ(current[i]->m_enemyRef, game.EnemyManager()->EnemyList()[i]);
 }
 
 // The banner starts only when the boss, every enemy and every gem are gone.
