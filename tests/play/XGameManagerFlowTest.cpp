@@ -504,3 +504,27 @@ TEST(XGameManagerFlow, TheContextForwardsToTheHudAndTheScene) {
     play.Step();
     EXPECT_EQ(game.State(), G::LEVELUP);
 }
+
+// The fixture's slot is the one played: its stored progress is loaded, and the leaving step
+// writes it back to that slot only.
+TEST(XGameManagerFlow, TheChosenSlotsProgressIsPlayedAndSavedBackToIt) {
+    PlayOptions options;
+    options.slot = 2;
+    options.storeInts = {{"Slot2_StatusExp", 500}, {"Slot2_StageUnlocked[0]", 2}};
+    PlayFixture play(options);
+    G& game = play.Game();
+    EXPECT_EQ(XGlobal::m_statusExp, 500);
+    ClearStage(play);
+    ClearStage(play);
+    ClearStage(play);
+    EXPECT_EQ(XGlobal::m_stageUnlocked[0], 3);
+    play.PressKey(HostInput::Key::Escape);
+    play.Step();
+    ASSERT_EQ(game.State(), G::PAUSED);
+    game.GameEventManager()->GameEventPaused()->StandInSetResult(XGameEventPaused::RESULT::EXIT);
+    ASSERT_GT(play.StepUntil([&] { return play.SceneName() == "Title"; }), 0);
+    EXPECT_EQ(play.Store().GetInt("Slot2_StageUnlocked[0]"), 3);
+    EXPECT_EQ(play.Store().GetInt("Slot2_StatusExp"), 500);
+    EXPECT_FALSE(play.Store().HasKey("Slot0_StageUnlocked[0]"));
+    EXPECT_EQ(play.Store().GetInt("_SubmitExp"), 500);
+}
