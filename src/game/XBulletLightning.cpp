@@ -21,6 +21,8 @@ void XBulletLightning::Create(const std::string& spriteManagerName, int numSegme
         Report("[ERROR] XBulletLightning.Create: " + std::to_string(numSegments) + " segments; the beam gets none");
         numSegments = 0;
     }
+    // Built again: the old segments go first, or their quads would stay on screen unowned.
+    DestroySegments();
     XBullet::Create(spriteManagerName);
     SetSize(0.0f, 0.0f);
 
@@ -46,12 +48,16 @@ void XBulletLightning::Create(const std::string& spriteManagerName, int numSegme
     Show(false);
 }
 
-void XBulletLightning::Destroy() {
+void XBulletLightning::DestroySegments() {
     for (auto& row : m_spriteLightning) {
         for (auto& segment : row) segment->Destroy();
         row.clear();
     }
     m_spriteLightning.clear();
+}
+
+void XBulletLightning::Destroy() {
+    DestroySegments();
     XBullet::Destroy();
 }
 

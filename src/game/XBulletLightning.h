@@ -51,6 +51,7 @@ public:
 private:
     // The sprite's own Create is replaced by the one with the segment count.
     using XBullet::Create;
+    void DestroySegments();
 
     std::vector<std::vector<std::unique_ptr<JSprite>>> m_spriteLightning;
     float m_effectSpeed = DEFAULT_EFFECT_SPEED;

@@ -57,7 +57,8 @@ public:
     Vector2 Dir() const { return m_dir; }
     float Speed() const { return m_speed; }
     bool OutOfScreen() const { return m_bOutOfScreen; }
-    const XTrail& Trail(int index) const { return m_spriteTrails[static_cast<size_t>(index)]; }
+    // index 0 .. NUM_TRAILS - 1; std::out_of_range otherwise.
+    const XTrail& Trail(int index) const { return m_spriteTrails.at(static_cast<size_t>(index)); }
     const JSprite& Colona() const { return m_spriteColona; }
 
 private:

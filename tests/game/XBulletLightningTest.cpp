@@ -176,3 +176,16 @@ TEST_F(XBulletLightningTest, ANegativeSegmentCountIsReportedAndBuildsNone) {
     EXPECT_FALSE(target.HitBy(beam));
     EXPECT_FLOAT_EQ(beam.Length(), 0.0f);
 }
+
+TEST_F(XBulletLightningTest, ABeamBuiltAgainKeepsOnlyItsNewSegments) {
+    HostSpriteLayer* layer = scene.scene().Layer(XGameLayers::PARTICLE_FRONT);
+    const size_t before = layer->QuadCount();
+    XBulletLightning beam(scene.manager());
+    beam.Create(XGameLayers::PARTICLE_FRONT, 7);
+    EXPECT_EQ(layer->QuadCount(), before + 1 + 2 * 7);
+    beam.Create(XGameLayers::PARTICLE_FRONT, 2);
+    EXPECT_EQ(beam.NumSegments(), 2);
+    EXPECT_EQ(layer->QuadCount(), before + 1 + 2 * 2);
+    beam.Destroy();
+    EXPECT_EQ(layer->QuadCount(), before);
+}
