@@ -15,7 +15,7 @@
 
 namespace {
 
-void Log(const std::string& text) { HostLog::Write("[prefs] " + text); }
+void Log(const std::string& text) { HostLog::Write("[host] prefs: " + text); }
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 

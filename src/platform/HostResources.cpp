@@ -48,7 +48,7 @@ std::string HostResources::ResolveFile(const std::string& relativePath) const {
 
 void HostResources::ReportMissingOnce(const std::string& what, const std::string& path) {
     if (!m_reported.insert(what + ":" + path).second) return;
-    HostLog::Write("[host] missing " + what + " \"" + path + "\", using a stand-in");
+    HostLog::Write("[host] resources: missing " + what + " \"" + path + "\", using a stand-in");
 }
 
 std::shared_ptr<HostTexture> HostResources::LoadTexture(const std::string& relativePath, int expectedWidth,

@@ -7,7 +7,7 @@
 
 namespace {
 void Refuse(const std::string& filePath, const std::string& why) {
-    HostLog::Write("[host] sound file \"" + filePath + "\" not read: " + why);
+    HostLog::Write("[host] audio: sound file \"" + filePath + "\" not read: " + why);
 }
 }  // namespace
 
