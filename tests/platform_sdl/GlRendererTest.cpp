@@ -11,13 +11,29 @@
 
 #include "AllocationCounter.h"
 #include "GlTestScene.h"
-#include "support/LogCapture.h"
+#include "support/PngHeaderFile.h"
+#include "platform/HostLog.h"
 
 namespace {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kGreen{0, 255, 0};
+
+class LogLines {
+public:
+    LogLines() : m_previous(HostLog::SetSink([this](std::string_view l) { lines.emplace_back(l); })) {}
+    ~LogLines() { HostLog::SetSink(m_previous); }
+    int Containing(std::string_view part) const {
+        int n = 0;
+        for (const auto& l : lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
+    std::vector<std::string> lines;
+
+private:
+    HostLog::Sink m_previous;
+};
 
 // One camera over the whole 200 x 300 screen, 1 world unit per pixel, origin at the centre.
 class RendererTest : public GlSceneFixture {
@@ -146,18 +162,18 @@ TEST_F(RendererTest, CamerasClearAndDrawByTheirSettings) {
 }
 
 TEST_F(RendererTest, UnusableCamerasAndScreensDrawNothingAndSayWhy) {
-    HostLogCapture log;
+    LogLines log;
     WhiteLayer();
     Square(*scene.Find("Layer")->spriteLayer, 0, 0);
     scene.MainCamera()->orthographicSize = 0.0f;
     const Frame f = Draw();
     EXPECT_TRUE(Near(AtWorld(f, 0, 0), kBlack, 0));
     Draw();
-    EXPECT_EQ(log.CountContaining("orthographic size"), 1) << "reported once, not every frame";
+    EXPECT_EQ(log.Containing("orthographic size"), 1) << "reported once, not every frame";
 
     screen.width = 0;
     renderer->DrawFrame(scene, screen);
-    EXPECT_EQ(log.CountContaining("cannot be drawn"), 1);
+    EXPECT_EQ(log.Containing("cannot be drawn"), 1);
     screen.width = kWidth;
     scene.MainCamera()->rect = {0.2f, 0.2f, -0.5f, 0.5f};
     Draw();  // an empty rectangle is skipped, not handed to GL
@@ -188,7 +204,7 @@ TEST_F(RendererTest, SteadyFramesAllocateNothing) {
 }
 
 TEST_F(RendererTest, TexturesWithoutUsablePixelsDrawWhite) {
-    HostLogCapture log;
+    LogLines log;
     auto broken = std::make_shared<HostTexture>();
     broken->path = "Atlas/Broken.png";
     broken->width = 64;
@@ -197,7 +213,7 @@ TEST_F(RendererTest, TexturesWithoutUsablePixelsDrawWhite) {
     Square(layer, 0, 0, Color(0, 1, 0, 1));
     EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
     EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
-    EXPECT_EQ(log.CountContaining("Atlas/Broken.png"), 1) << "once, not every frame";
+    EXPECT_EQ(log.Containing("Atlas/Broken.png"), 1) << "once, not every frame";
 }
 
 TEST_F(RendererTest, LoadsPicturesWithTheFirstRowAtTheBottom) {
@@ -224,21 +240,45 @@ TEST_F(RendererTest, LoadsPicturesWithTheFirstRowAtTheBottom) {
     AddQuad(layer, {0, 0}, {40, 40}, {0, 0}, {1, 0.5f});
     EXPECT_TRUE(Near(AtWorld(Draw(), -10, 0), {0, 0, 255}, 8));
 
-    HostLogCapture log;
+    LogLines log;
     EXPECT_EQ(renderer->LoadTexture(std::string(VORLU_BINARY_DIR) + "/no_such_picture.png"), nullptr);
     const std::string junk = std::string(VORLU_BINARY_DIR) + "/not_a_picture.png";
     std::ofstream(junk) << "this is not a picture";
     EXPECT_EQ(renderer->LoadTexture(junk), nullptr);
-    EXPECT_EQ(log.CountContaining("cannot read"), 2);
+    EXPECT_EQ(log.Containing("cannot read"), 2);
+}
+
+TEST_F(RendererTest, PictureDeclaringMoreThanTheGpuTakesIsRefusedBeforeDecoding) {
+    struct Case {
+        const char* file;
+        uint32_t width;
+        uint32_t height;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"huge.png", 20000, 20000, "which declares 20000 x 20000 pixels, more than the"},
+        {"tall.png", 1, 20000, "which declares 1 x 20000 pixels"},
+        {"no-size.png", 0, 16, "which declares a size of 0 x 16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = std::string(VORLU_BINARY_DIR) + "/" + c.file;
+        WritePngHeaderOnly(path, c.width, c.height);
+        LogLines log;
+        EXPECT_EQ(renderer->LoadTexture(path), nullptr);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("cannot read \"" + path + "\", " + c.why), std::string::npos) << log.lines[0];
+        std::remove(path.c_str());
+    }
 }
 
 TEST_F(RendererTest, ScreenshotIsTheLastFrame) {
     const std::string path = std::string(VORLU_BINARY_DIR) + "/screenshot_test.png";
     std::remove(path.c_str());
     {
-        HostLogCapture log;
+        LogLines log;
         EXPECT_FALSE(renderer->SaveScreenshot(path)) << "nothing drawn yet";
-        EXPECT_EQ(log.CountContaining("no frame"), 1);
+        EXPECT_EQ(log.Containing("no frame"), 1);
     }
     Square(WhiteLayer(), 0, 0, Color(1, 0, 0, 0.5f));
     const Frame f = Draw();
