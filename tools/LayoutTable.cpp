@@ -62,7 +62,7 @@ bool Overlap(const LayoutRegion& a, const LayoutRegion& b) {
 const std::vector<std::string>& LayoutTable::Kinds() {
     static const std::vector<std::string> kinds = {"hero",  "boomerang", "enemy", "gem",    "bullet", "glow",
                                                    "frame", "button",    "bar",   "caption", "fill",  "back",
-                                                   "circle", "grid",     "icon",  "glyphs"};
+                                                   "circle", "grid",     "icon",  "tiles", "glyphs"};
     return kinds;
 }
 
