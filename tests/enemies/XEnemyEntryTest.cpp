@@ -4,6 +4,7 @@
 
 #include "EnemyTestSupport.h"
 #include "framework/JTools.h"
+#include "game/XBulletManager.h"
 
 namespace {
 Vector2 V2(Vector3 v) { return {v.x, v.y}; }
@@ -176,17 +177,25 @@ TEST(XEnemyEntry, StarfishDivesTowardTheHeroSpinningAndFliesHomeIntoRest) {
 }
 
 TEST(XEnemyEntry, DropBulletClockFiresUnderTheCapAndRetriesAfterHalfADelayAtIt) {
+    using MODE = XGlobal::GAMEMODE;
     struct Case {
-        int cap;
-        float factor;
+        MODE mode;
+        int onScreen;  // drop bullets already falling
+        bool bFires;
     };
-    for (const Case& c : {Case{3, 1.0f}, Case{0, 0.5f}}) {
-        SCOPED_TRACE(testing::Message() << "cap " << c.cap);
-        EnemyScene scene;
-        scene.Episode().SetMaxNumDropBullets(c.cap);
+    // Episode 1 allows 2 drops in the role-playing mode; the attack modes cap it at 3 anyway.
+    const Case cases[] = {{MODE::RPG_MODE, 0, true}, {MODE::RPG_MODE, 2, false}, {MODE::SCOREATTACK_MODE, 1, true},
+                          {MODE::SCOREATTACK_MODE, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", " << c.onScreen << " on screen");
+        EnemyScene scene(InMode(c.mode));
+        scene.Episode().SetMaxNumDropBullets(c.mode == MODE::RPG_MODE ? 2 : 6);
         XFormationInfo* formation = AddHomeFormation(scene.EmptyStage(), ENEMYTYPE::STARFISH, {{0, 8}});
         auto enemy = scene.MakeEnemy(formation->m_enemyList[0].get());
         enemy->SetState(XEnemyBase::HOME, true);
+        enemy->SetPos(enemy->HomePos());
+        XBulletManager& bullets = *scene.Game().BulletManager();
+        for (int i = 0; i < c.onScreen; ++i) ASSERT_NE(bullets.CreateDrop({-300.0f, 500.0f}, 1.0f), nullptr);
         int frames = 0;
         while (enemy->NextBulletTimer() > kFrame && frames < 60 * 60) {
             enemy->Update(kFrame);
@@ -195,10 +204,18 @@ TEST(XEnemyEntry, DropBulletClockFiresUnderTheCapAndRetriesAfterHalfADelayAtIt) 
         // The next frame runs the clock out: its new value is the next draw of the source.
         const uint64_t state = JTools::GetRandomState();
         const Vector2 delay = scene.Episode().m_nextBulletDelay;
-        const float expected = JTools::RandomF(delay.x, delay.y) * c.factor;
+        const float expected = JTools::RandomF(delay.x, delay.y) * (c.bFires ? 1.0f : 0.5f);
         JTools::SetRandomState(state);
+        const Vector2 muzzle = enemy->Pos();
         enemy->Update(kFrame);
         EXPECT_FLOAT_EQ(enemy->NextBulletTimer(), expected);
+        EXPECT_EQ(bullets.NumDropUsed(), c.onScreen + (c.bFires ? 1 : 0));
+        if (c.bFires) {
+            bool bAtMuzzle = false;
+            for (XBulletDrop* drop : bullets.DropList())
+                bAtMuzzle |= drop->Shown() && Vector2::Distance(drop->Pos(), muzzle) < 10.0f;
+            EXPECT_TRUE(bAtMuzzle);
+        }
         enemy->Destroy();
     }
 }
