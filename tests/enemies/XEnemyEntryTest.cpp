@@ -257,3 +257,17 @@ TEST(XEnemyEntry, AFlyAwayFormationOnAPathThatDoesNotExistLeavesAtItsRelease) {
     scene.UpdateManager();
     EXPECT_TRUE(scene.Manager().AllHidden());
 }
+
+TEST(XEnemyEntry, TouchHeightAddsBothFinalRadiiAndTheMarginToTheHerosLine) {
+    EnemyScene scene;
+    XFormationInfo* formation = AddHomeFormation(scene.EmptyStage(), ENEMYTYPE::STARFISH, {{0, 8}});
+    auto enemy = scene.MakeEnemy(formation->m_enemyList[0].get());
+    const XMainChara& hero = *scene.Game().MainChara();
+    const float heroRadius = hero.BoundingCircle() ? hero.BoundingCircle()->RadiusFinal() : 0.0f;
+    for (float scale : {1.0f, 2.0f}) {
+        enemy->SetScale(scale);
+        enemy->Transform();
+        EXPECT_FLOAT_EQ(enemy->TouchHeroPosYLimit(10.0f), heroRadius - 357.0f + 27.0f * scale + 10.0f) << scale;
+    }
+    enemy->Destroy();
+}
