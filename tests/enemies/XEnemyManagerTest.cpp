@@ -198,9 +198,14 @@ TEST(XEnemyManager, AttackSchedulerSendsTwoQuickAttackersThenWaitsTheEpisodesDel
     std::vector<int> attackFrames;
     int arrival = -1;
     std::vector<XEnemyBase*> attacking;
+    const float timerAtStart = scene.Manager().NextAttackTimer();
     for (int frame = 1; frame <= 60 * 8 && attackFrames.size() < 3; ++frame) {
         scene.UpdateManager();
         if (arrival < 0 && CountInState(scene, XEnemyBase::HOME) > 0) arrival = frame;
+        // Nobody home yet: the clock stands.
+        if (arrival < 0) {
+            ASSERT_EQ(scene.Manager().NextAttackTimer(), timerAtStart) << "frame " << frame;
+        }
         for (XEnemyBase* enemy : scene.Manager().EnemyList()) {
             if (enemy->State() != XEnemyBase::ATTACK) continue;
             if (std::find(attacking.begin(), attacking.end(), enemy) != attacking.end()) continue;
