@@ -60,7 +60,7 @@ bool Overlap(const LayoutRegion& a, const LayoutRegion& b) {
 }  // namespace
 
 const std::vector<std::string>& LayoutTable::Kinds() {
-    static const std::vector<std::string> kinds = {"hero",  "boomerang", "enemy", "gem",    "bullet", "glow",
+    static const std::vector<std::string> kinds = {"hero",  "boomerang", "enemy", "gem",    "bullet", "glow", "halo", "flare",
                                                    "frame", "button",    "bar",   "caption", "fill",  "back",
                                                    "circle", "grid",     "icon",  "glyphs"};
     return kinds;
