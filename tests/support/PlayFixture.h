@@ -66,6 +66,9 @@ public:
     // Down, one frame held, up.
     void Tap(Vector2 pos);
     void PressKey(HostInput::Key key);
+    // From now on the host's input comes from script (called with the host's frame number)
+    // instead of the calls above, as the game's --input files drive it.
+    void UseInputScript(std::function<void(uint64_t, HostInput&)> script) { m_script = std::move(script); }
 
     // --- Reading ---
     // The running scene's name and, while it is the Game scene, its manager.
@@ -90,13 +93,14 @@ public:
     Vector2 ToScreen(Vector2 designPos);
 
 private:
-    void ApplyInput(HostInput& input);
+    void ApplyInput(uint64_t frame, HostInput& input);
 
     std::unique_ptr<GlobalStateGuard> m_globalGuard;
     mutable TestHost m_testHost;
     std::shared_ptr<std::vector<std::string>> m_log;
     JTools::LogObserver m_previousLogObserver;
     std::vector<std::function<void(HostInput&)>> m_pendingInput;
+    std::function<void(uint64_t, HostInput&)> m_script;
     // Held from TouchDown to TouchUp; the host reads the mouse on desktop.
     bool m_bMouseDown = false;
     Vector2 m_mousePos;
