@@ -111,3 +111,7 @@ inline void TapStrip(PlayFixture& f, float x = 0.0f) {
     f.Tap(Vector2(x, -450.0f));
     f.Step();
 }
+
+// A gem waiting out a long delay keeps the stage from being cleared, so the collision lists the
+// test fills are not rebuilt under it.
+inline void HoldStageOpen(PlayFixture& f) { Stones(f).CreateStone(0, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), 1.0e6f); }
