@@ -13,6 +13,9 @@ public:
     XStageInfo& operator=(const XStageInfo&) = delete;
 
     bool IsBossStage() const;
+    // Every slot's link to its live enemy back to none. The enemy manager calls it when it
+    // destroys the stage's enemies, so that no link outlives the enemy it names.
+    void ClearEnemyRefs();
 
     int m_bossType = XBossManagerTypes::NONE;  // a value of XBossManager::TYPE
     std::vector<std::unique_ptr<XWaveInfo>> m_waveList;  // empty on a boss stage

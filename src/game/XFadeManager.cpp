@@ -3,16 +3,15 @@
 #include "framework/JInput.h"
 #include "framework/JSceneManager.h"
 #include "game/XGameLayers.h"
-#include "platform/Host.h"
+#include "framework/JSceneObjects.h"
 
 XFadeManager::XFadeManager(JSceneManager* sceneManager) : m_sceneManager(sceneManager) {}
 
 XFadeManager::~XFadeManager() { Destroy(); }
 
 void XFadeManager::Create() {
-    HostScene& scene = Host::Current().scene();
-    if (HostObject* layer = scene.Find(XGameLayers::HOURGLASS)) m_layerHourGlassRef = layer->handle();
-    if (HostObject* layer = scene.Find(XGameLayers::SCREENFADE)) m_layerScreenFadeRef = layer->handle();
+    m_layerHourGlassRef = JSceneObjects::Find(XGameLayers::HOURGLASS);
+    m_layerScreenFadeRef = JSceneObjects::Find(XGameLayers::SCREENFADE);
     SetLayerOn(m_layerHourGlassRef, false);
     SetLayerOn(m_layerScreenFadeRef, false);
     BuildSprites();
@@ -55,7 +54,7 @@ void XFadeManager::SetState(STATE state) {
 }
 
 void XFadeManager::SetLayerOn(ObjectHandle layer, bool bOn) {
-    if (HostObject* obj = Host::Current().scene().Get(layer)) obj->rendererEnabled = bOn;
+    JSceneObjects::SetRendererEnabled(layer, bOn);
 }
 
 void XFadeManager::SetInputEnabled(bool bEnabled) {

@@ -108,7 +108,7 @@ bool Host::RunFrame() {
     }
 
     m_time.BeginFrame(m_fixedFrameTime > 0.0f ? m_fixedFrameTime : elapsed);
-    if (m_manager) m_manager->OnFrame();
+    if (m_manager) m_manager->OnFrame({m_time.deltaTime(), m_time.timeScale, &m_input});
     audio().Update(m_time.deltaTime());
 
     if (IRenderer* r = m_backend->Renderer()) r->DrawFrame(m_scene, m_screen);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "bosses/XBossManager.h"
@@ -25,14 +26,11 @@
 #include "hud/XGetReady.h"
 #include "hud/XStageClear.h"
 #include "hud/XTutorial.h"
-#include "platform/Host.h"
+#include "framework/JSceneObjects.h"
+#include "framework/JSystem.h"
 
 namespace {
-HostObject* FindObject(const char* name) { return Host::Current().scene().Find(name); }
-
-void SetRendererOff(const char* name) {
-    if (HostObject* obj = FindObject(name)) obj->rendererEnabled = false;
-}
+void SetRendererOff(const char* name) { JSceneObjects::SetRendererEnabled(name, false); }
 
 template <class T>
 void Release(std::unique_ptr<T>& owned) {
@@ -60,10 +58,8 @@ void XGameManager::SceneStart() {
 
     SceneStartBase();
 
-    if (HostObject* camera = FindObject("Main Camera")) {
-        m_mainCamera = camera->handle();
-        m_cameraPos = camera->transform.position;
-    }
+    m_mainCamera = JSceneObjects::Find(JSceneObjects::MAIN_CAMERA);
+    if (std::optional<Vector3> pos = JSceneObjects::Position(m_mainCamera)) m_cameraPos = *pos;
 
     m_audioManager->MuteSound(!XGlobal::m_bSoundOn);
     m_audioManager->MuteMusic(!XGlobal::m_bMusicOn);
@@ -131,11 +127,7 @@ bool XGameManager::LoadBackground(int episode) {
     char path[40];
     std::snprintf(path, sizeof path, "Material/MatBack%02d", episode + 1);
     JTools::Log(std::string("Material name = ") + path);
-    Host& host = Host::Current();
-    const HostMaterial* material = host.resources().LoadMaterial(path);
-    HostObject* layer = host.scene().Find(XGameLayers::BACKGROUND);
-    if (!material || !layer || !layer->spriteLayer) return false;
-    layer->spriteLayer->SetMaterial(*material);
+    if (!JSceneObjects::SetLayerMaterial(XGameLayers::BACKGROUND, path)) return false;
     JTools::Log("Background Material changed!");
     return true;
 }
@@ -318,7 +310,7 @@ void XGameManager::StateUpdate_FadeOut(float /*deltaTime*/) {
     XGlobal::SaveProgress();
     if (XGlobal::IsRPGMode()) XGlobal::Leaderboard().SetSubmitExp(XGlobal::m_statusExp);
     XGlobal::m_bShowStageSelect = true;
-    Host::Current().LoadScene(TITLE_SCENE_NAME);
+    JSystem::LoadScene(TITLE_SCENE_NAME);
 }
 
 void XGameManager::StateEnter_Play() {
@@ -368,7 +360,7 @@ void XGameManager::DecideAfterPlay() {
         return;
     }
     JSpriteButton* pause = m_hudManager->ButtonPause();
-    if ((pause && pause->IsClicked()) || Host::Current().input().GetKeyDown(HostInput::Key::Escape)) {
+    if ((pause && pause->IsClicked()) || GetKeyDown(HostInput::Key::Escape)) {
         SetState(PAUSED);
         return;
     }
@@ -466,18 +458,17 @@ void XGameManager::StartCameraShake(float duration, float magnitude) {
 
 void XGameManager::UpdateCameraShake(float deltaTime) {
     if (!m_bCameraShake) return;
-    HostObject* camera = Host::Current().scene().Get(m_mainCamera);
     m_cameraShakeTime += deltaTime;
     // A shake of no length is over at once rather than a division by zero.
     const float r = m_cameraShakeDuration > 0.0f ? m_cameraShakeTime / m_cameraShakeDuration : 1.0f;
     if (r >= 1.0f) {
-        if (camera) camera->transform.position = m_cameraPos;
+        JSceneObjects::SetPosition(m_mainCamera, m_cameraPos);
         m_bCameraShake = false;
         return;
     }
     const float amplitude = JTools::InterpolateSin(m_cameraShakeMagnitude, 0.0f, r);
     const float wave = std::sin(JTools::PI_2 * m_cameraShakeTime / CAMERASHAKE_PERIOD);
-    if (camera) camera->transform.position = {m_cameraPos.x, m_cameraPos.y - amplitude * wave, m_cameraPos.z};
+    JSceneObjects::SetPosition(m_mainCamera, {m_cameraPos.x, m_cameraPos.y - amplitude * wave, m_cameraPos.z});
 }
 
 // --- Context ---

@@ -6,7 +6,7 @@
 #include "game/XFadeManager.h"
 #include "game/XGameLayers.h"
 #include "global/XGlobal.h"
-#include "platform/Host.h"
+#include "framework/JSystem.h"
 
 XTitleManager::XTitleManager() = default;
 XTitleManager::~XTitleManager() = default;
@@ -57,7 +57,7 @@ void XTitleManager::StateUpdate(float /*deltaTime*/) {
         case FADEOUT:
             if (!m_bLeaving && m_fadeManager->IsDone()) {
                 m_bLeaving = true;
-                Host::Current().LoadScene(GAME_SCENE_NAME);
+                JSystem::LoadScene(GAME_SCENE_NAME);
             }
             break;
         default:

@@ -11,6 +11,7 @@
 
 #include "AllocationCounter.h"
 #include "GlTestScene.h"
+#include "support/PngHeaderFile.h"
 #include "platform/HostLog.h"
 
 namespace {
@@ -245,6 +246,30 @@ TEST_F(RendererTest, LoadsPicturesWithTheFirstRowAtTheBottom) {
     std::ofstream(junk) << "this is not a picture";
     EXPECT_EQ(renderer->LoadTexture(junk), nullptr);
     EXPECT_EQ(log.Containing("cannot read"), 2);
+}
+
+TEST_F(RendererTest, PictureDeclaringMoreThanTheGpuTakesIsRefusedBeforeDecoding) {
+    struct Case {
+        const char* file;
+        uint32_t width;
+        uint32_t height;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"huge.png", 20000, 20000, "which declares 20000 x 20000 pixels, more than the"},
+        {"tall.png", 1, 20000, "which declares 1 x 20000 pixels"},
+        {"no-size.png", 0, 16, "which declares a size of 0 x 16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = std::string(VORLU_BINARY_DIR) + "/" + c.file;
+        WritePngHeaderOnly(path, c.width, c.height);
+        LogLines log;
+        EXPECT_EQ(renderer->LoadTexture(path), nullptr);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("cannot read \"" + path + "\", " + c.why), std::string::npos) << log.lines[0];
+        std::remove(path.c_str());
+    }
 }
 
 TEST_F(RendererTest, ScreenshotIsTheLastFrame) {

@@ -15,6 +15,7 @@
 #include "platform/HostScreen.h"
 #include "platform/HostSpriteLayer.h"
 #include "platform/HostTexture.h"
+#include "platform/PngHeader.h"
 #include "platform/sdl/GlShaders.h"
 #include "platform/sdl/GlStatsOverlay.h"
 #include "platform/sdl/SdlWindow.h"
@@ -119,6 +120,11 @@ bool GlRenderer::BuildPrograms() {
 }
 
 std::shared_ptr<HostTexture> GlRenderer::LoadTexture(const std::string& filePath) {
+    // Before decoding: a file of a few megabytes can declare a picture of gigabytes.
+    if (const std::string why = PngHeader::Check(filePath, m_maxTextureSize); !why.empty()) {
+        ReportOnce("load:" + filePath, [&] { return "cannot read \"" + filePath + "\", which " + why; });
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(filePath.c_str());
     if (!loaded) {
         ReportOnce("load:" + filePath, [&] { return "cannot read \"" + filePath + "\": " + IMG_GetError(); });
