@@ -33,11 +33,18 @@ void XRangManager::Update(float deltaTime) {
 }
 
 int XRangManager::StatusLevel(int status) {
-    const int level = XGlobal::m_statusRang[static_cast<size_t>(status)];
-    if (level >= 0 && level < XGlobal::NUM_RANGSTATUSLEVEL) return level;
+    // Reported once until the level is back in range: the flying boomerangs read it every frame.
+    static std::array<bool, XGlobal::NUM_RANGSTATUS> reported{};
+    const size_t s = static_cast<size_t>(status);
+    const int level = XGlobal::m_statusRang[s];
+    if (level >= 0 && level < XGlobal::NUM_RANGSTATUSLEVEL) {
+        reported[s] = false;
+        return level;
+    }
     // The loaded progress is range-checked, so only a stray write gets here; the tables must not
     // be read past their ends.
-    JTools::Log("[ERROR] Weapon status level out of range: " + std::to_string(level));
+    if (!reported[s]) JTools::Log("[ERROR] Weapon status level out of range: " + std::to_string(level));
+    reported[s] = true;
     return JTools::ClampI(level, 0, XGlobal::NUM_RANGSTATUSLEVEL - 1);
 }
 

@@ -303,3 +303,48 @@ TEST(XBoomerangPlay, HaloShowsThePowerOnTheFlyingAndTheFirstHeldInEachHand) {
         EXPECT_FLOAT_EQ(Rang(t.f, 1).SpriteAfterimages()[0]->GetAlpha(), 0.0f);
     }
 }
+
+TEST(XBoomerangPlay, EachWeaponValueIsReadWithItsOwnStatusLevel) {
+    struct Case {
+        int size, speed, power, distance;
+        int expectPower;
+        float expectSpeed, expectDistance, expectScale;
+        int expectSize;
+        int errors;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 3, 700.0f, 440.0f, 0.8f, 0, 0},
+        {0, 4, 2, 1, 5, 1680.0f, 520.0f, 0.8f, 0, 0},
+        {4, 1, 4, 3, 7, 910.0f, 680.0f, 1.6f, 4, 0},
+        {2, 3, 1, 4, 4, 1400.0f, 760.0f, 1.2f, 2, 0},
+        // A stray level is taken as the nearest end of the tables, and reported.
+        {-1, 9, 5, 0, 7, 1680.0f, 440.0f, 0.8f, 0, 3},
+    };
+    for (const Case& c : cases) {
+        Flying t;
+        ASSERT_TRUE(t.bOk);
+        XGlobal::m_statusRang = {c.size, c.speed, c.power, c.distance};
+        const int before = static_cast<int>(t.f.Log().size());
+        EXPECT_EQ(Rangs(t.f).Power(), c.expectPower);
+        EXPECT_FLOAT_EQ(Rangs(t.f).Speed(), c.expectSpeed);
+        EXPECT_FLOAT_EQ(Rangs(t.f).Distance(), c.expectDistance);
+        EXPECT_EQ(Rangs(t.f).Size(), c.expectSize);
+        int errors = 0;
+        for (size_t i = static_cast<size_t>(before); i < t.f.Log().size(); ++i)
+            errors += t.f.Log()[i].rfind("[ERROR] Weapon status level out of range", 0) == 0;
+        EXPECT_EQ(errors, c.errors);
+        Rangs(t.f).ResetStatus();
+        EXPECT_FLOAT_EQ(Rang(t.f, 0).Scale().x, c.expectScale);
+        // Once each: flying boomerangs read the values every frame.
+        TapStrip(t.f);
+        t.f.Step(10);
+        int later = 0;
+        for (size_t i = static_cast<size_t>(before); i < t.f.Log().size(); ++i)
+            later += t.f.Log()[i].rfind("[ERROR] Weapon status level out of range", 0) == 0;
+        EXPECT_EQ(later, c.errors);
+        XGlobal::m_statusRang = {};
+        EXPECT_EQ(Rangs(t.f).Speed(), 700.0f);
+        EXPECT_EQ(Rangs(t.f).Power() + Rangs(t.f).Size(), 3);
+        EXPECT_EQ(Rangs(t.f).Distance(), 440.0f);
+    }
+}
