@@ -134,12 +134,37 @@ TEST(XBoomerangPlay, ThreeTargetsInOneStepAllGetTheirHandlerAndTheLastDecidesThe
         EXPECT_FLOAT_EQ(Rang(t.f, 0).HitReturnSpeed(), 933.1f);
         EXPECT_FLOAT_EQ(Rang(t.f, 0).SpriteRang().GetAlpha(), 0.666f);
         const Vector2 before = Rang(t.f, 0).Pos();
+        const float rotBefore = Rang(t.f, 0).Rot();
         t.f.Step();
         EXPECT_NEAR((Rang(t.f, 0).Pos() - before).Magnitude(), 933.1f / 60.0f, 0.05f);
+        // A third of the spin (boomerang 0 turns clockwise).
+        EXPECT_NEAR(JTools::NormalizeF(rotBefore - Rang(t.f, 0).Rot(), 0.0f, 360.0f), 2880.0f * 0.333f / 60.0f, 1e-2f);
         ASSERT_GT(StepUntilRangState(t.f, 0, XBoomerang::HOLD), 0);
         EXPECT_EQ(calls.size(), 3u) << "no hit on the way home";
         EXPECT_FLOAT_EQ(Rang(t.f, 0).SpriteRang().GetAlpha(), 1.0f);
     }
+}
+
+TEST(XBoomerangPlay, TheThrowTargetIsFixedAtTheThrowAndTheReturnFollowsTheHero) {
+    Flying t;
+    ASSERT_TRUE(t.bOk);
+    const Vector2 start = Hero(t.f).Pos();
+    TapStrip(t.f);
+    const Vector2 target = Rang(t.f, 0).ThrowTargetPos();
+    EXPECT_EQ(target, Vector2(start.x, start.y + 440.0f));
+    // Drag the hero 80 px right (128 px of flight) while the boomerang is on its way up.
+    t.f.TouchDown(Vector2(-100.0f, -450.0f));
+    t.f.Step();
+    t.f.TouchMove(Vector2(-20.0f, -450.0f));
+    t.f.Step();
+    t.f.TouchUp(Vector2(-20.0f, -450.0f));
+    ASSERT_EQ(Rang(t.f, 0).State(), XBoomerang::THROW);
+    EXPECT_NEAR(Hero(t.f).Pos().x, start.x + 128.0f, 1e-2f);
+    EXPECT_EQ(Rang(t.f, 0).ThrowTargetPos(), target);
+    ASSERT_GT(StepUntilRangState(t.f, 0, XBoomerang::RETURN), 0);
+    EXPECT_NEAR(Rang(t.f, 0).Pos().x, start.x, 1e-2f) << "up to where the hero was";
+    ASSERT_GT(StepUntilRangState(t.f, 0, XBoomerang::HOLD), 0);
+    EXPECT_NEAR(Rang(t.f, 0).Pos().x, Hero(t.f).PosFinal().x - 27.0f, 1e-2f) << "down into the moved hand";
 }
 
 TEST(XBoomerangPlay, ATargetOnTheWayDownIsHitAsReturning) {

@@ -111,6 +111,18 @@ TEST(XStonePlay, OnlyAHeroFlyingNormallyAttractsAndCollects) {
     }
 }
 
+TEST(XStonePlay, AFallingPickupIsCaughtWithin120PixelsOfTheHerosCentre) {
+    for (const float dx : {119.0f, 121.0f}) {
+        PlayFixture f;
+        ASSERT_TRUE(StepUntilHeroNormal(f));
+        XStone* stone = Stones(f).CreateStone(2, Hero(f).PosFinal() + Vector2(dx, 0.0f), Vector2(0.0f, 0.0f), 0.0f);
+        f.Step(2);
+        EXPECT_EQ(stone->State(), dx < 120.0f ? XStone::MAGNET : XStone::DROP) << dx;
+        ASSERT_GT(StepUntilHidden(f, *stone), 0);
+        EXPECT_EQ(XGlobal::m_statusExp, dx < 120.0f ? 6 : 0) << dx;
+    }
+}
+
 TEST(XStonePlay, AnyPickupWaitingFallingOrPulledKeepsTheStageOpen) {
     struct Case {
         const char* what;
