@@ -374,8 +374,8 @@ void XBoomerang::UpdateTrails(float deltaTime) {
     const float a = r < 0.0f ? 0.0f : JTools::MinF(r, 1.0f) * ALPHA_TRAIL;
     const float g = r * TRAIL_SPACING * m_scale.x;
     JSprite* prev = nullptr;
-    for (int i = 0; i < NUM_TRAILS; ++i) {
-        JSprite& trail = *m_spriteTrails[static_cast<size_t>(i)];
+    for (size_t i = 0; i < m_spriteTrails.size(); ++i) {
+        JSprite& trail = *m_spriteTrails[i];
         if (!prev) {
             trail.SetPos(m_pos);
             trail.SetAlpha(a);
@@ -388,7 +388,7 @@ void XBoomerang::UpdateTrails(float deltaTime) {
             } else if (dist > g) {
                 trail.SetPos(lead + diff * (g / dist));
             }
-            trail.SetAlpha(a * (1.1f - static_cast<float>(i) / NUM_TRAILS));
+            trail.SetAlpha(a * (1.1f - static_cast<float>(i) / static_cast<float>(NUM_TRAILS)));
         }
         trail.Transform();
         prev = &trail;
@@ -420,8 +420,8 @@ void XBoomerang::UpdateHalo() {
 void XBoomerang::UpdateAfterimages() {
     const bool bFlying = m_state == THROW || m_state == RETURN;
     const float side = m_rangIndex % 2 == 0 ? 1.0f : -1.0f;
-    for (int k = 0; k < NUM_AFTERIMAGES; ++k) {
-        JSprite& image = *m_spriteAfterimages[static_cast<size_t>(k)];
+    for (size_t k = 0; k < m_spriteAfterimages.size(); ++k) {
+        JSprite& image = *m_spriteAfterimages[k];
         if (!bFlying) {
             image.SetAlpha(0.0f);
             continue;
