@@ -71,9 +71,18 @@ TEST(XMainCharaPlay, StaysWithin302OfTheCentreOnEveryPath) {
     PlayFixture f(options);
     HoldStageOpen(f);
     const float limit = 320.0f - XMainChara::EDGE_MARGIN;
+    // While invincible the hero moves straight to its target.
+    ASSERT_TRUE(StepUntilHeroNormal(f));
+    ASSERT_GT(Hero(f).InvincibleTimer(), 0.0f);
+    f.TouchDown(Vector2(-300.0f, -450.0f));
+    f.Step();
+    f.TouchMove(Vector2(300.0f, -450.0f));
+    f.Step();
+    EXPECT_FLOAT_EQ(Hero(f).Pos().x, limit) << "straight move";
+    f.TouchUp(Vector2(300.0f, -450.0f));
+    // Afterwards every move is a swept one.
     ASSERT_TRUE(StepUntilHeroVulnerable(f));
     f.Step(2);
-    // A fast drag while invincible would be a straight move; this one is a swept move.
     ASSERT_EQ(Hero(f).InvincibleTimer(), 0.0f);
     TestObstacle far(&f.Game(), Vector2(0.0f, 400.0f));
     Hero(f).AddToCollideCheckObjList(&far);
