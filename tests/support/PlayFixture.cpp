@@ -65,7 +65,7 @@ PlayFixture::PlayFixture(PlayOptions options)
     XGlobal::m_bSoundOn = options.bSoundOn;
     XGlobal::m_bMusicOn = options.bMusicOn;
 
-    m_testHost.backend().SetInputScript([this](uint64_t frame, HostInput& input) { ApplyInput(frame, input); });
+    m_testHost.backend().SetInputScript([this](uint64_t, HostInput& input) { ApplyInput(input); });
     SceneTable::Game().RegisterAll(h);
     EXPECT_TRUE(h.Start(XGameManager::SCENE_NAME));
 }
@@ -94,7 +94,8 @@ int PlayFixture::StepUntilState(int state, int maxFrames) {
     return StepUntil([this, state] { return InGame() && Game().State() == state; }, maxFrames);
 }
 
-void PlayFixture::ApplyInput(uint64_t frame, HostInput& input) {
+void PlayFixture::ApplyInput(HostInput& input) {
+    const uint64_t frame = m_inputFrame++;
     if (m_script) {
         m_script(frame, input);
         return;

@@ -66,8 +66,9 @@ public:
     // Down, one frame held, up.
     void Tap(Vector2 pos);
     void PressKey(HostInput::Key key);
-    // From now on the host's input comes from script (called with the host's frame number)
-    // instead of the calls above, as the game's --input files drive it.
+    // From now on the host's input comes from script (called with the number of the frame, the
+    // first frame of the fixture being 0) instead of the calls above, as the game's --input files
+    // drive it.
     void UseInputScript(std::function<void(uint64_t, HostInput&)> script) { m_script = std::move(script); }
 
     // --- Reading ---
@@ -93,7 +94,7 @@ public:
     Vector2 ToScreen(Vector2 designPos);
 
 private:
-    void ApplyInput(uint64_t frame, HostInput& input);
+    void ApplyInput(HostInput& input);
 
     std::unique_ptr<GlobalStateGuard> m_globalGuard;
     mutable TestHost m_testHost;
@@ -101,6 +102,7 @@ private:
     JTools::LogObserver m_previousLogObserver;
     std::vector<std::function<void(HostInput&)>> m_pendingInput;
     std::function<void(uint64_t, HostInput&)> m_script;
+    uint64_t m_inputFrame = 0;
     // Held from TouchDown to TouchUp; the host reads the mouse on desktop.
     bool m_bMouseDown = false;
     Vector2 m_mousePos;
