@@ -148,6 +148,9 @@ TEST(XMainCharaPlay, AHitEndsInStartOrDead134FramesLater) {
         } else {
             EXPECT_FLOAT_EQ(Hero(f).InvincibleTimer(), XMainChara::INVINCIBLE_DURATION);
             EXPECT_EQ(Rang(f, 0).State(), XBoomerang::HOLD) << "boomerangs back in hand";
+            EXPECT_EQ(Rang(f, 1).State(), XBoomerang::HOLD);
+            for (int i = 2; i < XRangManager::NUM_BOOMERANGS; ++i)
+                EXPECT_EQ(Rang(f, i).State(), XBoomerang::HIDDEN) << "not owned: " << i;
         }
     }
 }
