@@ -11,11 +11,13 @@
 #include "platform/HostInput.h"
 #include "platform/NullAudioDevice.h"
 #include "platform/Vector2.h"
+#include "support/LogCapture.h"
 #include "support/TestHost.h"
 
 class GlobalStateGuard;
 class HostObject;
 class HostSpriteLayer;
+class IRenderer;
 class XGameManager;
 
 // How a play test starts the Game scene.
@@ -31,7 +33,14 @@ struct PlayOptions {
     std::vector<std::pair<std::string, int>> storeInts;
     // Clips left out of the stand-in sound set ("Sound/RangThrow"): they cannot be loaded.
     std::vector<std::string> missingClips;
+    // Without it "Title" is not in the host's scene table, so a load of it is refused and the
+    // Game scene stays (for tests of what happens while a load is pending).
+    bool bRegisterTitle = true;
     uint64_t seed = 1;
+    // The built asset folder and a renderer for tests that draw; by default every texture is a
+    // white stand-in of its expected size.
+    std::string assetRoot;
+    IRenderer* renderer = nullptr;
     int screenWidth = 640;
     int screenHeight = 1136;
 };
@@ -75,6 +84,7 @@ public:
     // The running scene's name and, while it is the Game scene, its manager.
     const std::string& SceneName();
     bool InGame();
+    // The running Game scene's manager; a test that asks for it in another scene fails.
     XGameManager& Game();
     int State();
     Host& host() { return m_testHost.host(); }
@@ -85,7 +95,7 @@ public:
     int CountPlayed(const std::string& path) const;
     void ClearSounds() { m_testHost.backend().NullAudio().ClearEvents(); }
     // Every text handed to the log since the start, whatever the log switch says.
-    const std::vector<std::string>& Log() const { return *m_log; }
+    const std::vector<std::string>& Log() const { return m_log->Lines(); }
     int CountLog(const std::string& text) const;
     HostObject* Object(const std::string& name);
     HostSpriteLayer* Layer(const std::string& name);
@@ -98,8 +108,7 @@ private:
 
     std::unique_ptr<GlobalStateGuard> m_globalGuard;
     mutable TestHost m_testHost;
-    std::shared_ptr<std::vector<std::string>> m_log;
-    JTools::LogObserver m_previousLogObserver;
+    std::unique_ptr<LogCapture> m_log;
     std::vector<std::function<void(HostInput&)>> m_pendingInput;
     std::function<void(uint64_t, HostInput&)> m_script;
     uint64_t m_inputFrame = 0;
