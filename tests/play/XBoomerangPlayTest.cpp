@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "HeroPlaySupport.h"
+#include "game/XParticleManager.h"
 
 namespace {
 
@@ -122,9 +123,15 @@ TEST(XBoomerangPlay, ThreeTargetsInOneStepAllGetTheirHandlerAndTheLastDecidesThe
         Rangs(t.f).AddToCollideCheckObjList(&a);
         Rangs(t.f).AddToCollideCheckObjList(&b);
         Rangs(t.f).AddToCollideCheckObjList(&d);
+        XParticleManager& particles = *t.f.Game().ParticleManager();
         TapStrip(t.f);
+        const int flashIndex = particles.PoolIndex(XParticleManager::RANGHITFLASH);
         ASSERT_GT(StepUntilRangState(t.f, 0, XBoomerang::HITRETURN, 60), 0);
         ASSERT_EQ(calls.size(), 3u) << "all three in the frame of the hit";
+        const int flashes = (particles.PoolIndex(XParticleManager::RANGHITFLASH) - flashIndex +
+                             particles.PoolSize(XParticleManager::RANGHITFLASH)) %
+                            particles.PoolSize(XParticleManager::RANGHITFLASH);
+        EXPECT_EQ(flashes, c.bFlash ? 1 : 0) << "the hit flash particle";
         EXPECT_EQ(calls[0].name, "a");
         EXPECT_EQ(calls[1].name, "b");
         EXPECT_EQ(calls[2].name, "c");
