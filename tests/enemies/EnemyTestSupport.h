@@ -14,6 +14,7 @@
 #include "enemies/XEnemyStarfish.h"
 #include "game/XBoomerang.h"
 #include "game/XMainChara.h"
+#include "game/XStone.h"
 #include "game/XStoneManager.h"
 #include "hud/XGameHUDManager.h"
 #include "play/XGameManager.h"
@@ -27,6 +28,19 @@ inline PlayOptions InMode(XGlobal::GAMEMODE mode, uint64_t seed = 1) {
     options.seed = seed;
     return options;
 }
+
+// A boomerang-like object for hits driven by the test: the boomerang's position, state and
+// collision circle, without its flight or its pictures.
+class TestRang : public XBoomerang {
+public:
+    using XBoomerang::XBoomerang;
+    void StateEnter() override {}
+    void StateExit() override {}
+    void StateUpdate(float /*deltaTime*/) override {}
+    void Transform() override { JScreenObj::Transform(); }
+    void Show(bool bShow) override { JScreenObj::Show(bShow); }
+    void Update(float deltaTime) override { JScreenObj::Update(deltaTime); }
+};
 
 // The starfish with the few values a test sets directly.
 class TestEnemy : public XEnemyStarfish {
@@ -48,8 +62,8 @@ public:
     XStageInfo& Stage() { return *Game().StageInfo(); }
     XStoneManager& Stones() { return *Game().StoneManager(); }
     int Score() { return Game().GameHUDManager()->HUDScore()->GetScore(); }
-    // What the enemies dropped so far, in drop order (the heart as XStone::TYPE_HEART). The gem
-    // pool is a stand-in that only notes its calls; this is the one place that reads them.
+    // The pickups handed out so far and not yet gone, in pool order, which is drop order while
+    // the scene is not stepped (a fresh pool hands out from its first place on).
     struct Drop {
         int type;
         Vector2 dir;
@@ -57,7 +71,8 @@ public:
     };
     std::vector<Drop> Drops() {
         std::vector<Drop> drops;
-        for (const auto& d : Stones().StandInDrops()) drops.push_back({d.type, d.dir, d.delay});
+        for (const auto& stone : Stones().StoneList())
+            if (stone->State() != XStone::HIDDEN) drops.push_back({stone->Type(), stone->MoveVector().Normalized(), stone->DelayTimer()});
         return drops;
     }
     // The last pop-up number asked of the HUD (a stand-in that keeps only the last one).
@@ -86,8 +101,8 @@ public:
 
     // A boomerang-like object with the boomerang's collision circle.
     std::unique_ptr<XBoomerang> MakeRang(Vector2 pos, bool bReturning) {
-        auto rang = std::make_unique<XBoomerang>(&Game());
-        rang->AddCollideCircle({0.0f, 0.0f}, 15.0f);
+        auto rang = std::make_unique<TestRang>(&Game());
+        rang->AddCollideCircle({0.0f, 0.0f}, XBoomerang::COLLIDE_RADIUS);
         rang->SetPos(pos);
         rang->SetState(bReturning ? XBoomerang::RETURN : XBoomerang::THROW, true);
         rang->Transform();
@@ -135,7 +150,7 @@ public:
     // After a frame of the scene; returns the hits made.
     int AfterFrame(XGameManager& game) {
         if (++m_frame % m_period != 0) return 0;
-        if (!m_rang) m_rang = std::make_unique<XBoomerang>(&game);
+        if (!m_rang) m_rang = std::make_unique<TestRang>(&game);
         XEnemyBase* lowest = nullptr;
         int hits = 0;
         for (XEnemyBase* enemy : game.EnemyManager()->EnemyList()) {

@@ -10,6 +10,8 @@ TEST(XEnemyAllocations, SteadyHomeWaveFramesAllocateNothing) {
     PlayOptions options;
     options.bSoundOn = false;  // starting a sound is the audio system's business
     EnemyScene scene(options);
+    // Out of harm's way: a hero that fell would end the play-through.
+    scene.Game().MainChara()->ResetCollideCheckObjList();
     ASSERT_GT(scene.play.StepUntil(
                   [&] { return scene.Manager().FindNumEnemiesInState(XEnemyBase::HOME) > 0; }, 60 * 120),
               0);

@@ -6,6 +6,8 @@
 
 #include "EnemyTestSupport.h"
 #include "game/XBulletManager.h"
+#include "game/XMainChara.h"
+#include "game/XStone.h"
 #include "game/XRangManager.h"
 
 namespace {
@@ -17,7 +19,8 @@ int SlotCount(const XStageInfo& stage) {
 }
 
 // FNV-1a over what a replay must reproduce: every enemy's state, attack state, life, position and
-// rotation (to 1/64 px and degree), the score, the experience and the pools.
+// rotation (to 1/64 px and degree), the score, the experience, the gem and drop-bullet pools and
+// the hero.
 class PlayHash {
 public:
     void Add(int64_t v) {
@@ -35,6 +38,11 @@ private:
 
 uint64_t HashOf(EnemyScene& scene) {
     PlayHash h;
+    // A play-through that ended (the hero fell and the scene left) hashes as its scene.
+    if (!scene.play.InGame()) {
+        for (char ch : scene.play.SceneName()) h.Add(static_cast<int64_t>(ch));
+        return h.Value();
+    }
     h.Add(static_cast<int64_t>(scene.play.State()));
     h.Add(static_cast<int64_t>(XGlobal::m_stage));
     for (XEnemyBase* enemy : scene.Manager().EnemyList()) {
@@ -47,12 +55,20 @@ uint64_t HashOf(EnemyScene& scene) {
     }
     h.Add(static_cast<int64_t>(scene.Score()));
     h.Add(static_cast<int64_t>(XGlobal::m_statusExp));
-    h.Add(static_cast<int64_t>(scene.Drops().size()));
-    for (const auto& drop : scene.Drops()) {
-        h.Add(drop.dir.x);
-        h.Add(drop.dir.y);
-        h.Add(drop.delay);
+    for (const auto& stone : scene.Stones().StoneList()) {
+        h.Add(static_cast<int64_t>(stone->State()));
+        h.Add(stone->Pos().x);
+        h.Add(stone->Pos().y);
     }
+    for (const XBulletDrop* drop : scene.Game().BulletManager()->DropList()) {
+        h.Add(static_cast<int64_t>(drop->Shown()));
+        h.Add(drop->Pos().x);
+        h.Add(drop->Pos().y);
+    }
+    const XMainChara& hero = *scene.Game().MainChara();
+    h.Add(static_cast<int64_t>(hero.State()));
+    h.Add(hero.Pos().x);
+    h.Add(hero.Pos().y);
     h.Add(static_cast<int64_t>(scene.Game().BulletManager()->NumDropUsed()));
     return h.Value();
 }
@@ -77,15 +93,29 @@ TEST(XEnemyStagePlay, Stage1_1ClearsUnderScriptedThrowsAndStage1_2IsBuilt) {
     ASSERT_EQ(XGlobal::m_stage, 0);
     const int slots = SlotCount(scene.Stage());
     int expectedDrops = 0;
-    for (XEnemyBase* enemy : scene.Manager().EnemyList()) expectedDrops += static_cast<int>(enemy->DropStoneList().size());
+    int totalExp = 0;
+    for (XEnemyBase* enemy : scene.Manager().EnemyList()) {
+        expectedDrops += static_cast<int>(enemy->DropStoneList().size());
+        totalExp += enemy->TotalExp();
+    }
     std::vector<XEnemyBase*> enemies = scene.Manager().EnemyList();
+    const int expBefore = XGlobal::m_statusExp;
     ASSERT_EQ(static_cast<int>(enemies.size()), slots);
 
     HitScript script(6, true);
     int hits = 0;
+    // The hero goes for the lowest gem in the air (steered directly, as the throws are).
+    XMainChara& hero = *scene.Game().MainChara();
+    auto chaseGems = [&] {
+        const XStone* lowest = nullptr;
+        for (const auto& stone : scene.Stones().StoneList())
+            if (stone->State() == XStone::DROP && (!lowest || stone->Pos().y < lowest->Pos().y)) lowest = stone.get();
+        if (lowest && hero.State() == XMainChara::NORMAL) hero.SetPos(lowest->Pos().x, hero.Pos().y);
+    };
     const int frames = scene.play.StepUntil(
         [&] {
             hits += script.AfterFrame(scene.Game());
+            chaseGems();
             return scene.Manager().AllHidden();
         },
         60 * 120);
@@ -93,11 +123,21 @@ TEST(XEnemyStagePlay, Stage1_1ClearsUnderScriptedThrowsAndStage1_2IsBuilt) {
     EXPECT_GE(hits, slots);
     // Every one of them was shot down; none flew off.
     for (XEnemyBase* enemy : enemies) EXPECT_TRUE(enemy->KilledByPlayer());
-    EXPECT_EQ(static_cast<int>(scene.Drops().size()), expectedDrops);
+    // Every gem was handed out, none lost to a full pool.
+    EXPECT_GT(expectedDrops, 0);
+    EXPECT_EQ(scene.play.CountLog("[ERROR] No available XStone"), 0);
     EXPECT_EQ(scene.Manager().WaveIndex(), static_cast<int>(scene.Stage().m_waveList.size()));
 
     XStageInfo& cleared = scene.Stage();
-    ASSERT_GT(scene.play.StepUntil([] { return XGlobal::m_stage == 1; }, 60 * 10), 0);
+    ASSERT_GT(scene.play.StepUntil(
+                  [&] {
+                      chaseGems();
+                      return XGlobal::m_stage == 1;
+                  },
+                  60 * 20),
+              0);
+    // Every gem of the stage was picked up before it could clear.
+    EXPECT_EQ(XGlobal::m_statusExp - expBefore, totalExp);
     // The cleared stage's slots no longer point at its destroyed enemies.
     for (const auto& wave : cleared.m_waveList)
         for (const auto& formation : wave->m_formationList)
