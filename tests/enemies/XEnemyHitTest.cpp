@@ -5,6 +5,7 @@
 #include "EnemyTestSupport.h"
 #include "enemies/XEnemyCrab.h"
 #include "framework/JTools.h"
+#include "game/XRangManager.h"
 #include "game/XStone.h"
 
 namespace {
@@ -29,11 +30,12 @@ TEST(XEnemyHit, DamageIsPowerPlusTwoOnTheWayBackAndLifeNeverFallsBelowZero) {
         bool bReturning;
         int expected;
     };
-    // The stand-in boomerang set has power 3.
+    // A fresh save's weapon (power level 0) hits with 3.
     const Case cases[] = {{3, true, 0}, {9, true, 4}, {9, false, 6}, {2, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "life " << c.life << (c.bReturning ? " returning" : " thrown"));
         EnemyScene scene;
+        ASSERT_EQ(scene.Game().RangManager()->Power(), 3);
         auto enemy = EnemyIn(scene, XEnemyBase::ATTACK);
         enemy->SetLife(c.life);
         auto rang = scene.MakeRang(enemy->Pos() - Vector2(0.0f, 40.0f), c.bReturning);
