@@ -164,3 +164,22 @@ TEST(XEnemyStagePlay, OneSeedAndOneScriptReplayTheSamePlayAndAnotherSeedDoesNot)
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
 }
+
+TEST(XEnemyStagePlay, AThrownBoomerangSweepsIntoTheEnemyInItsPath) {
+    EnemyScene scene;
+    XFormationInfo* formation = AddHomeFormation(scene.EmptyStage(), ENEMYTYPE::SNAIL_RED, {{0, 8}});
+    scene.Rebuild();
+    XEnemyBase* enemy = EnemyOf(formation, 0);
+    ASSERT_GT(scene.play.StepUntil([&] { return scene.Game().MainChara()->State() == XMainChara::NORMAL; }, 600), 0);
+    // Held in place straight above the hero, well within the boomerang's reach.
+    enemy->SetState(XEnemyBase::TEST, true);
+    enemy->SetPos(scene.Game().MainChara()->Pos().x - 27.0f, -150.0f);
+    enemy->Transform();
+    scene.play.ClearSounds();
+    scene.play.Tap({0.0f, -450.0f});
+    ASSERT_GT(scene.play.StepUntil([&] { return enemy->Life() < 9; }, 120), 0);
+    // On its way out: the weapon's 3 off the red snail's 9, once.
+    EXPECT_EQ(enemy->Life(), 6);
+    EXPECT_EQ(scene.play.CountPlayed("Sound/EnemyDamage"), 1);
+    EXPECT_GT(enemy->LifeBar()->m_showTimer, 0.0f);
+}
