@@ -8,7 +8,14 @@
 #include "database/XFormationInfo.h"
 #include "database/XStageInfo.h"
 #include "database/XWaveInfo.h"
+#include "enemies/XEnemyBat.h"
 #include "enemies/XEnemyCrab.h"
+#include "enemies/XEnemyDragonfly.h"
+#include "enemies/XEnemyHoneybee.h"
+#include "enemies/XEnemyOwl.h"
+#include "enemies/XEnemyPenguin.h"
+#include "enemies/XEnemySnail.h"
+#include "enemies/XEnemySquid.h"
 #include "enemies/XEnemyStarfish.h"
 #include "framework/JTools.h"
 #include "game/XGameLayers.h"
@@ -57,7 +64,18 @@ std::unique_ptr<XEnemyBase> XEnemyManager::CreateEnemy(XEnemyInfo* enemyInfo) {
         m_sceneManagerRef->DebugOutput("[ERROR] No enemy for type " + std::to_string(type));
         return nullptr;
     }
-    auto enemy = std::make_unique<XEnemyStarfish>(m_sceneManagerRef, enemyInfo->m_enemyType);
+    std::unique_ptr<XEnemyBase> enemy;
+    switch (enemyInfo->m_enemyType) {
+        case ENEMYTYPE::SNAIL: enemy = std::make_unique<XEnemySnail>(m_sceneManagerRef, false); break;
+        case ENEMYTYPE::SNAIL_RED: enemy = std::make_unique<XEnemySnail>(m_sceneManagerRef, true); break;
+        case ENEMYTYPE::BAT: enemy = std::make_unique<XEnemyBat>(m_sceneManagerRef); break;
+        case ENEMYTYPE::SQUID: enemy = std::make_unique<XEnemySquid>(m_sceneManagerRef); break;
+        case ENEMYTYPE::DRAGONFLY: enemy = std::make_unique<XEnemyDragonfly>(m_sceneManagerRef); break;
+        case ENEMYTYPE::HONEYBEE: enemy = std::make_unique<XEnemyHoneybee>(m_sceneManagerRef); break;
+        case ENEMYTYPE::OWL: enemy = std::make_unique<XEnemyOwl>(m_sceneManagerRef); break;
+        case ENEMYTYPE::PENGUIN: enemy = std::make_unique<XEnemyPenguin>(m_sceneManagerRef); break;
+        default: enemy = std::make_unique<XEnemyStarfish>(m_sceneManagerRef, enemyInfo->m_enemyType); break;
+    }
     enemy->CreateEnemy(enemyInfo);
     return enemy;
 }
