@@ -42,7 +42,7 @@ void XGameHUDBossLife::Destroy() {
     JScreenObj::Destroy();
 }
 
-const JSprite* XGameHUDBossLife::Unit(int index) const {
+JSprite* XGameHUDBossLife::Unit(int index) const {
     return index >= 0 && index < MAX_LIFEBAR ? m_spriteLifeBars[static_cast<size_t>(index)].get() : nullptr;
 }
 

@@ -42,7 +42,7 @@ public:
 
     int UnitLife() const { return m_unitLife; }
     const JSprite* LabelSprite() const { return m_spriteLabel.get(); }
-    const JSprite* Unit(int index) const;
+    JSprite* Unit(int index) const;
 
 private:
     bool Built() const { return m_spriteLabel != nullptr; }

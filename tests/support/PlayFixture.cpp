@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,8 @@ PlayFixture::PlayFixture(PlayOptions options)
     m_previousLogObserver =
         JTools::SetLogObserver([log = m_log](std::string_view text) { log->emplace_back(text); });
     Host& h = host();
+    if (!options.assetRoot.empty()) h.resources().SetAssetRoot(options.assetRoot);
+    if (options.renderer) h.resources().SetRenderer(options.renderer);
     for (const auto& [key, value] : options.storeInts) Store().SetInt(key, value);
 
     auto registerClip = [&](const char* path) {
@@ -66,7 +69,9 @@ PlayFixture::PlayFixture(PlayOptions options)
     XGlobal::m_bMusicOn = options.bMusicOn;
 
     m_testHost.backend().SetInputScript([this](uint64_t, HostInput& input) { ApplyInput(input); });
-    SceneTable::Game().RegisterAll(h);
+    const SceneTable table = SceneTable::Game();
+    for (const SceneTable::Entry& scene : table.entries())
+        if (options.bRegisterTitle || scene.name != XGameManager::TITLE_SCENE_NAME) h.RegisterScene(scene.name, scene.builder);
     EXPECT_TRUE(h.Start(XGameManager::SCENE_NAME));
 }
 
@@ -138,10 +143,8 @@ bool PlayFixture::InGame() {
 
 XGameManager& PlayFixture::Game() {
     XGameManager* game = XGameManager::Of(dynamic_cast<JSceneManager*>(host().currentManager()));
-    if (!game) {
-        ADD_FAILURE() << "the running scene is \"" << SceneName() << "\", not the Game scene";
-        std::abort();
-    }
+    // Thrown rather than aborted: the test fails and the test program goes on.
+    if (!game) throw std::runtime_error("the running scene is \"" + SceneName() + "\", not the Game scene");
     return *game;
 }
 

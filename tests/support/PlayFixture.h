@@ -16,6 +16,7 @@
 class GlobalStateGuard;
 class HostObject;
 class HostSpriteLayer;
+class IRenderer;
 class XGameManager;
 
 // How a play test starts the Game scene.
@@ -31,7 +32,14 @@ struct PlayOptions {
     std::vector<std::pair<std::string, int>> storeInts;
     // Clips left out of the stand-in sound set ("Sound/RangThrow"): they cannot be loaded.
     std::vector<std::string> missingClips;
+    // Without it "Title" is not in the host's scene table, so a load of it is refused and the
+    // Game scene stays (for tests of what happens while a load is pending).
+    bool bRegisterTitle = true;
     uint64_t seed = 1;
+    // The built asset folder and a renderer for tests that draw; by default every texture is a
+    // white stand-in of its expected size.
+    std::string assetRoot;
+    IRenderer* renderer = nullptr;
     int screenWidth = 640;
     int screenHeight = 1136;
 };
@@ -71,6 +79,7 @@ public:
     // The running scene's name and, while it is the Game scene, its manager.
     const std::string& SceneName();
     bool InGame();
+    // The running Game scene's manager; a test that asks for it in another scene fails.
     XGameManager& Game();
     int State();
     Host& host() { return m_testHost.host(); }
