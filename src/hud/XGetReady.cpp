@@ -12,6 +12,9 @@
 #include "widgets/WidgetParts.h"
 
 namespace {
+// The state time is summed in single precision, and 90 frames of 1/60 s fall just short of
+// 1.5 s; a step ends once it is within this of its length, so that it lasts its whole frames.
+constexpr float TIME_EPSILON = 1e-4f;
 constexpr float CAPTION_SIZE_Y = 80.0f;
 constexpr float GETREADY_SIZE_X = 360.0f;
 constexpr float STAGE_SIZE_X = 206.0f;
@@ -130,24 +133,24 @@ void XGetReady::StateEnter() {
 }
 
 void XGetReady::StateUpdate(float /*deltaTime*/) {
-    const float ratio = m_stateTime / FADE_DURATION;
+    const float ratio = m_stateTime >= FADE_DURATION - TIME_EPSILON ? 1.0f : m_stateTime / FADE_DURATION;
     switch (m_state) {
         case START:
-            if (m_stateTime >= START_DURATION) SetState(FADE_IN, true);
+            if (m_stateTime >= START_DURATION - TIME_EPSILON) SetState(FADE_IN, true);
             break;
         case FADE_IN:
             SetPosX(JTools::InterpolatePowerInv(SLIDE_DISTANCE, 0.0f, 2, ratio));
             if (ratio >= 1.0f) SetState(WAIT, true);
             break;
         case WAIT:
-            if (m_stateTime >= WAIT_DURATION) SetState(FADE_OUT, true);
+            if (m_stateTime >= WAIT_DURATION - TIME_EPSILON) SetState(FADE_OUT, true);
             break;
         case FADE_OUT:
             SetPosX(JTools::InterpolatePower(0.0f, -SLIDE_DISTANCE, 2, ratio));
             if (ratio >= 1.0f) SetState(END, true);
             break;
         case END:
-            if (m_stateTime >= END_DURATION) SetState(HIDDEN, true);
+            if (m_stateTime >= END_DURATION - TIME_EPSILON) SetState(HIDDEN, true);
             break;
         default: break;
     }
