@@ -2,6 +2,7 @@
 
 #include "AtlasLayout.h"
 #include "framework/JTools.h"
+#include "game/XControlBar.h"
 #include "game/XGameContext.h"
 #include "game/XGameLayers.h"
 #include "game/XRangManager.h"
@@ -52,6 +53,12 @@ void XMainChara::StateEnter() {
 }
 
 void XMainChara::StateUpdate(float /*deltaTime*/) {
+    if (m_state == NORMAL) {
+        XGameContext* game = XGameContext::Of(m_sceneManagerRef);
+        if (game && game->ControlBar() && game->ControlBar()->TapDetected() && game->RangManager())
+            game->RangManager()->ThrowAvailableBoomerang();
+        return;
+    }
     if (m_state != START) return;
     SetPosY(JTools::InterpolateLinear(START_POS_Y, NORMAL_POS_Y, m_stateTime / START_DURATION));
     Transform();

@@ -6,8 +6,8 @@
 #include "framework/JSprite.h"
 
 // STAND-IN until the hero is built: it flies in from the bottom edge over 3 s in START and then
-// hovers in NORMAL (its body picture only), and keeps the collision list the Game scene fills for
-// each stage. Tests put it into DEATH or DEAD with SetState. The hero's own work replaces this
+// hovers in NORMAL (its body picture only), throwing on a tap of the touch strip, and keeps the
+// collision list the Game scene fills for each stage. Tests put it into DEATH or DEAD with SetState. The hero's own work replaces this
 // file.
 class XMainChara : public JScreenObj {
 public:

@@ -7,8 +7,8 @@ class JSceneManager;
 class XRangTarget;
 
 // STAND-IN until the boomerangs are built: no boomerangs, the weapon values of the lowest levels,
-// and the boomerangs' collision list the Game scene fills for each stage. The boomerang set's own
-// work replaces this file.
+// a throw that is only its flash and sound at the hero, and the boomerangs' collision list the
+// Game scene fills for each stage. The boomerang set's own work replaces this file.
 class XRangManager {
 public:
     static constexpr int NUM_BOOMERANGS = 8;
@@ -26,7 +26,7 @@ public:
 
     void ResetStatus() {}
     bool IsBoomerangAvailable() const { return false; }
-    void ThrowAvailableBoomerang() {}
+    void ThrowAvailableBoomerang();
     void ResetToHold() {}
     void FadeOutAllBoomerangs() {}
 
