@@ -1,5 +1,7 @@
 #include "hud/XGameHUDPopupManager.h"
 
+#include <vector>
+
 #include "framework/JSceneManager.h"
 #include "game/XGameContext.h"
 #include "game/XGameLayers.h"
@@ -8,9 +10,8 @@
 #include "widgets/WidgetParts.h"
 
 namespace {
-// A number handed out again before its old line has left the list stands there twice, so the
-// list can briefly hold more entries than the pool has numbers.
-constexpr size_t SLOT_LIST_CAPACITY = 4 * XGameHUDPopupManager::NUM_POPUPITEMS;
+// Each pool number stands in the list at most once.
+constexpr size_t SLOT_LIST_CAPACITY = XGameHUDPopupManager::NUM_POPUPITEMS;
 }  // namespace
 
 XGameHUDPopupManager::XGameHUDPopupManager(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
@@ -60,6 +61,9 @@ void XGameHUDPopupManager::AddPopup(int value, bool bBonus) {
         Report("[ERROR] Pop-up not available");
         return;
     }
+    // A number can finish and be handed out again before the per-frame update has freed its old
+    // line; that line goes now, or it would stay empty above the number for as long again.
+    std::erase(m_slotList, i);
     XPopupNumber& popup = *m_popupObjList[static_cast<size_t>(i)];
     popup.SetNumber(value);
     const float lines = static_cast<float>(m_slotList.size());

@@ -33,7 +33,7 @@ public:
 
     const XPopupNumber* Popup(int index) const;
     // Pool indexes by line, the top line first; a finished number's entry stays until the
-    // per-frame update removes it.
+    // per-frame update removes it, or until the number is handed out again.
     const std::vector<int>& SlotList() const { return m_slotList; }
 
 private:

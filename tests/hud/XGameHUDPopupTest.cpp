@@ -128,31 +128,33 @@ TEST_F(Popups, ValuesOverFiveDigitsShowTheirLowestFive) {
     EXPECT_EQ(shown, u"+34567");
 }
 
-// A number that has finished can be handed out again before its old line has left the list. It
-// then stands there twice: the later entry decides its line, and the earlier one holds an empty
-// line at the top until both have gone. No number is lost and no two numbers share a line.
-TEST_F(Popups, ANumberHandedOutAgainBeforeItsLineIsFreedKeepsOneLineEmpty) {
+// A number that has finished can be handed out again before its old line has left the list (a
+// gain in the very frame it finished). Left in the list, that old entry would hold an empty line
+// above it for another 2 s, and a gain in each frame it finishes would push it one line lower
+// every time. Its old entry goes when it is handed out again.
+TEST_F(Popups, ANumberHandedOutAgainBeforeItsLineIsFreedTakesOneLineOnly) {
     column.AddPopup(1, false);
     Step(5);
     column.AddPopup(2, false);
     ASSERT_GT(StepUntilHidden(0), 0);
     // The same frame's gain (the play update runs after the HUD's) takes number 0 again.
     column.AddPopup(3, false);
-    EXPECT_EQ(column.SlotList(), (std::vector<int>{0, 1, 0}));
-    EXPECT_FLOAT_EQ(Number(0).Pos().y, kColumnY - 60.0f);
-    Step(2);
-    EXPECT_EQ(column.SlotList(), (std::vector<int>{0, 1, 0})) << "the old entry's number shows again";
-    EXPECT_FLOAT_EQ(Number(0).TargetPos().y, kColumnY - 60.0f);
-    EXPECT_FLOAT_EQ(Number(1).TargetPos().y, kColumnY - 30.0f) << "the top line stays empty";
-
-    // Number 1 finishes: its line goes, number 0 moves up to the second line.
-    ASSERT_GT(StepUntilHidden(1), 0);
+    EXPECT_EQ(column.SlotList(), (std::vector<int>{1, 0}));
+    EXPECT_FLOAT_EQ(Number(0).Pos().y, kColumnY - 30.0f) << "it starts on the line it takes";
     Step();
-    EXPECT_EQ(column.SlotList(), (std::vector<int>{0, 0}));
+    EXPECT_FLOAT_EQ(Number(1).TargetPos().y, kColumnY) << "no empty line above";
     EXPECT_FLOAT_EQ(Number(0).TargetPos().y, kColumnY - 30.0f);
-    ASSERT_GT(StepUntilHidden(0), 0);
-    Step(2);
-    EXPECT_TRUE(column.SlotList().empty());
+}
+
+TEST_F(Popups, AGainInEveryFrameANumberFinishesKeepsItOnTheTopLine) {
+    column.AddPopup(1, false);
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        ASSERT_GT(StepUntilHidden(0), 0);
+        column.AddPopup(1, false);
+        Step();
+        EXPECT_EQ(column.SlotList(), (std::vector<int>{0})) << "cycle " << cycle;
+        EXPECT_FLOAT_EQ(Number(0).TargetPos().y, kColumnY) << "cycle " << cycle;
+    }
 }
 
 TEST_F(Popups, UnderASteadyStreamEveryShownNumberHasALineOfItsOwn) {
@@ -168,6 +170,7 @@ TEST_F(Popups, UnderASteadyStreamEveryShownNumberHasALineOfItsOwn) {
             lines.insert(Number(i).TargetPos().y);
         }
         ASSERT_EQ(static_cast<int>(lines.size()), shown) << "frame " << frame;
-        ASSERT_LE(column.SlotList().size(), 2u * XGameHUDPopupManager::NUM_POPUPITEMS) << "frame " << frame;
+        ASSERT_LE(column.SlotList().size(), static_cast<size_t>(XGameHUDPopupManager::NUM_POPUPITEMS)) << "frame " << frame;
     }
 }
+
