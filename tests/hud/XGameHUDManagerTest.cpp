@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bosses/XBossBase.h"
@@ -116,9 +117,8 @@ TEST(HUDManager, TheScoreStopsAtTheCapAndGetScoreIsTheTargetWhileItRolls) {
     EXPECT_EQ(score.GetScore(), 1000);
     EXPECT_EQ(score.ScoreNumber()->GetNumber(), 0) << "the number shown has not moved yet";
     play.Step();
-    const int64_t rolled = score.ScoreNumber()->GetNumber();
-    EXPECT_GT(rolled, 0);
-    EXPECT_LT(rolled, 1000);
+    // 2.5 times the distance a second: 1000 / 24 of the way in the first frame.
+    EXPECT_EQ(score.ScoreNumber()->GetNumber(), 42);
     play.StepSeconds(3.0f);
     EXPECT_EQ(score.ScoreNumber()->GetNumber(), 1000);
 
@@ -180,7 +180,15 @@ TEST(HUDManager, ARefilledHeartFillsAtTheNextFrameAndGetsARing) {
         EXPECT_LE(hearts.RingEffectTimer(), 0.0f) << index;
         EXPECT_EQ(hearts.RingEffectPos(), 2) << index;
     }
-    // The three hearts pump in step and stand 36 px apart.
+    // The three hearts pump in step, two beats a second, and stand 36 px apart.
+    float low = 2.0f, high = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        play.Step();
+        low = std::min(low, hearts.Heart(1)->Scale().x);
+        high = std::max(high, hearts.Heart(1)->Scale().x);
+    }
+    EXPECT_NEAR(low, 0.93f, 0.005f);
+    EXPECT_NEAR(high, 1.07f, 0.005f);
     EXPECT_FLOAT_EQ(hearts.Heart(0)->Scale().x, hearts.Heart(2)->Scale().x);
     EXPECT_FLOAT_EQ(hearts.Heart(1)->Pos().x - hearts.Heart(0)->Pos().x, 36.0f);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hud/HUDScene.h"
+#include "hud/XGameHUDExp.h"
 #include "hud/XGameHUDScore.h"
 #include "hud/XGameHUDStage.h"
 #include "hud/XGameHUDTime.h"
@@ -91,4 +92,48 @@ TEST(HUDReadouts, TheStageTextFollowsItsCaption) {
     stage.Transform();
     EXPECT_TRUE(QuadHidden(*stage.LabelSprite()));
     stage.Destroy();
+}
+
+// The experience reads from the right: next level's number (or MAX, 4 px further right and a
+// step of 6 instead of 5), slash, experience, caption; the level readout is placed by its width.
+TEST(HUDReadouts, TheExperienceLaysOutFromTheRightWithTheNextLevelOrMax) {
+    HUDScene scene;
+    XGameHUDExp exp(scene.manager());
+    exp.Create();
+    exp.SetExp(1234);
+    exp.SetNextExp(5000);
+    exp.SetPos(276.0f, 524.0f);
+    struct Case {
+        bool bMax;
+    } const cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bMax);
+        exp.SetNextExpMax(c.bMax);
+        exp.Transform();
+        EXPECT_EQ(exp.MaxSprite()->Shown(), c.bMax);
+        EXPECT_EQ(exp.NextExpNumber()->Shown(), !c.bMax);
+        const float runX = c.bMax ? 276.0f + 4.0f - 99.0f : 276.0f - exp.NextExpNumber()->GetDisplayWidth();
+        const float step = c.bMax ? 6.0f : 5.0f;
+        if (c.bMax) {
+            EXPECT_FLOAT_EQ(exp.MaxSprite()->Pos().x, 280.0f);
+            EXPECT_FLOAT_EQ(exp.MaxSprite()->Pos().y, 519.0f);
+        } else {
+            EXPECT_FLOAT_EQ(exp.NextExpNumber()->Pos().x, 276.0f);
+            EXPECT_FLOAT_EQ(exp.NextExpNumber()->Pos().y, 520.0f);
+        }
+        EXPECT_FLOAT_EQ(exp.SlashSprite()->Pos().x, runX + step);
+        EXPECT_FLOAT_EQ(exp.SlashSprite()->Pos().y, 520.0f);
+        const float expX = runX + step - 24.0f + 4.0f;
+        EXPECT_FLOAT_EQ(exp.ExpNumber()->Pos().x, expX);
+        const float labelX = expX - exp.ExpNumber()->GetDisplayWidth() - 1.0f;
+        EXPECT_FLOAT_EQ(exp.LabelSprite()->Pos().x, labelX);
+        EXPECT_FLOAT_EQ(exp.LabelSprite()->Pos().y, 521.0f);
+        EXPECT_FLOAT_EQ(exp.GetDisplayWidth(), 276.0f - (labelX - 50.0f));
+    }
+    // Hidden, nothing of it shows, whatever the flag.
+    exp.Show(false);
+    exp.Transform();
+    EXPECT_TRUE(QuadHidden(*exp.MaxSprite()));
+    EXPECT_TRUE(QuadHidden(*exp.SlashSprite()));
+    exp.Destroy();
 }
