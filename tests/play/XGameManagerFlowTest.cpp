@@ -85,7 +85,14 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
         std::function<void(G&, bool)> hold;  // true: keep the stage open, false: let it go
     };
     const Case cases[] = {
-        {"a gem", 0, [](G& g, bool b) { g.StoneManager()->StandInSetNumShown(b ? 1 : 0); }},
+        {"a gem", 0,
+         [](G& g, bool b) {
+             if (b) {
+                 g.StoneManager()->CreateStone(0, {0.0f, 0.0f}, {0.0f, 0.0f}, 100.0f);
+             } else {
+                 g.StoneManager()->Reset();
+             }
+         }},
         {"an enemy", 0,
          [](G& g, bool b) { g.EnemyManager()->EnemyList().back()->SetState(b ? XEnemyBase::ENTRY : XEnemyBase::HIDDEN, true); }},
         {"the bonus crab", 0,
@@ -449,8 +456,8 @@ TEST(XGameManagerFlow, CameraShake) {
     EXPECT_EQ(camera->transform.position.y, rest.y);
 }
 
-// A tap on the strip reaches the hero through the HUD's strip and the scene's context; the
-// stand-in throw shows its flash and sound. A tap above the strip does nothing.
+// A tap on the strip reaches the hero through the HUD's strip and the scene's context; the throw
+// shows its flash at the left hand and plays its sound. A tap above the strip does nothing.
 TEST(XGameManagerFlow, ATapOnTheStripThrowsFromTheHero) {
     PlayFixture play;
     G& game = play.Game();
@@ -465,7 +472,9 @@ TEST(XGameManagerFlow, ATapOnTheStripThrowsFromTheHero) {
     EXPECT_EQ(play.CountPlayed("Sound/RangThrow"), 1);
     const XParticle* flash = game.ParticleManager()->Particle(XParticleManager::RANGFLASH, 0);
     EXPECT_TRUE(flash->Shown());
-    EXPECT_EQ(flash->Pos(), game.MainChara()->Pos());
+    // The hand of boomerang 0, with the hero's bobbing.
+    EXPECT_NEAR(flash->Pos().x, game.MainChara()->Pos().x - 27.0f, 1e-3f);
+    EXPECT_NEAR(flash->Pos().y, game.MainChara()->Pos().y + 22.0f, XMainChara::POSY_OFFSET + 1e-3f);
 }
 
 // The pools run from the first frame of play (the get-ready banner holds only the enemies and the
