@@ -32,9 +32,17 @@ void ToHeroNormal(PlayFixture& play) {
     ASSERT_GT(play.StepUntil([&] { return play.Game().MainChara()->State() == XMainChara::NORMAL; }, 300), 0);
 }
 
+// The current stage's enemies (and bonus crab) gone without a fight: the stage clears once the
+// enemy manager has seen them hidden.
+void HideEnemies(G& game) {
+    for (XEnemyBase* enemy : game.EnemyManager()->EnemyList()) enemy->SetState(XEnemyBase::HIDDEN, true);
+    if (XEnemyBase* crab = game.EnemyManager()->EnemyCrab()) crab->SetState(XEnemyBase::HIDDEN, true);
+}
+
 // Runs until the current stage's clear banner has reached its end and the stage has moved on (or
-// the episode ended): with the stand-in enemy manager a stage is empty, so it clears by itself.
+// the episode ended), its enemies hidden first.
 void ClearStage(PlayFixture& play) {
+    HideEnemies(play.Game());
     const int stage = XGlobal::m_stage;
     ASSERT_GT(play.StepUntil([&] { return XGlobal::m_stage != stage; }, 60 * 20), 0) << "stage " << stage;
 }
@@ -45,9 +53,10 @@ int SaveCount(const PlayFixture& play) { return play.CountLog("SaveProgress at S
 TEST(XGameManagerFlow, AnEmptyStageClearsOnceTheHeroFliesAndTheNextOneStarts) {
     PlayFixture play;
     G& game = play.Game();
+    HideEnemies(game);
     ToHeroNormal(play);
-    play.Step();
-    EXPECT_EQ(game.StageClear()->State(), XStageClear::START);
+    // The enemies are seen hidden at the first enemy update after the get-ready banner.
+    EXPECT_GT(play.StepUntil([&] { return game.StageClear()->State() == XStageClear::START; }, 60), 0);
     ClearStage(play);
     EXPECT_EQ(XGlobal::m_stage, 1);
     EXPECT_GE(XGlobal::m_stageUnlocked[0], 1);
@@ -82,10 +91,11 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
     struct Case {
         const char* what;
         int stage;
+        int clears;  // stages cleared first (the bonus crab comes on the third)
         std::function<void(G&, bool)> hold;  // true: keep the stage open, false: let it go
     };
     const Case cases[] = {
-        {"a gem", 0,
+        {"a gem", 0, 0,
          [](G& g, bool b) {
              if (b) {
                  g.StoneManager()->CreateStone(0, {0.0f, 0.0f}, {0.0f, 0.0f}, 100.0f);
@@ -93,11 +103,11 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
                  g.StoneManager()->Reset();
              }
          }},
-        {"an enemy", 0,
+        {"an enemy", 0, 0,
          [](G& g, bool b) { g.EnemyManager()->EnemyList().back()->SetState(b ? XEnemyBase::ENTRY : XEnemyBase::HIDDEN, true); }},
-        {"the bonus crab", 0,
-         [](G& g, bool b) { g.EnemyManager()->EnemyCrab()->SetState(b ? XEnemyBase::ENTRY : XEnemyBase::HIDDEN, true); }},
-        {"the boss", 11, [](G& g, bool b) { g.BossManager()->Boss()->SetState(b ? XBossBase::ATTACK : XBossBase::HIDDEN, true); }},
+        {"the bonus crab", 0, 2,
+         [](G& g, bool b) { g.EnemyManager()->EnemyCrab()->SetState(b ? XEnemyBase::ATTACK : XEnemyBase::HIDDEN, true); }},
+        {"the boss", 11, 0, [](G& g, bool b) { g.BossManager()->Boss()->SetState(b ? XBossBase::ATTACK : XBossBase::HIDDEN, true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,6 +115,8 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
         options.stage = c.stage;
         PlayFixture play(options);
         G& game = play.Game();
+        for (int i = 0; i < c.clears; ++i) ClearStage(play);
+        HideEnemies(game);
         c.hold(game, true);
         ToHeroNormal(play);
         play.StepSeconds(5.0f);
@@ -118,6 +130,7 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
 TEST(XGameManagerFlow, TheStageAdvanceWaitsUntilTheHeroFliesNormallyAgain) {
     PlayFixture play;
     G& game = play.Game();
+    HideEnemies(game);
     ToHeroNormal(play);
     ASSERT_GT(play.StepUntil([&] { return game.StageClear()->State() == XStageClear::FADE_OUT; }), 0);
     game.MainChara()->SetState(XMainChara::DEATH, true);
@@ -369,7 +382,7 @@ TEST(XGameManagerFlow, CollisionListsAreRebuiltInTheirOrderForEveryStage) {
         XBossBase* boss = game.BossManager()->Boss();
         XEnemyBase* crab = game.EnemyManager()->EnemyCrab();
         EXPECT_EQ(boss != nullptr, stage == 11);
-        EXPECT_EQ(crab != nullptr, stage != 11);
+        EXPECT_EQ(crab, nullptr) << "the first stage of a play-through has no bonus crab";
 
         std::vector<JScreenObj*> hero;
         std::vector<JScreenObj*> rang;
@@ -488,6 +501,7 @@ TEST(XGameManagerFlow, PoolsRunDuringTheBannerAndAreResetOnlyOnARetry) {
     EXPECT_NE(game.GetReady()->State(), XGetReady::HIDDEN);
     EXPECT_FALSE(early->Shown()) << "it played out while the banner showed";
 
+    HideEnemies(game);
     ASSERT_GT(play.StepUntil([&] { return game.StageClear()->State() == XStageClear::FADE_OUT; }), 0);
     XParticle* across = game.ParticleManager()->CreateExplosion({0, 0}, 1.0f, true);
     ClearStage(play);
