@@ -67,12 +67,12 @@ constexpr int SOAK_FRAMES = 60 * 90;
 constexpr int NON_BOSS_STAGES = 11;
 }  // namespace
 
-class XEnemyKindSoak : public testing::TestWithParam<int> {};
+class XEnemyRandomPlaySoak : public testing::TestWithParam<int> {};
 
 // Every stage but the boss's, from its start, under random throws and drags for a fixed time,
 // with three seeds: nothing of the play ever loses its place, the play goes on to the home
 // formation's attacks, and it ends the stage or costs the hero hearts.
-TEST_P(XEnemyKindSoak, RandomPlayKeepsEveryPlaceDefined) {
+TEST_P(XEnemyRandomPlaySoak, RandomPlayKeepsEveryPlaceDefined) {
     const int episode = GetParam();
     for (int stage = 0; stage < NON_BOSS_STAGES; ++stage) {
         for (uint64_t seed : {11u, 23u, 37u}) {
@@ -110,5 +110,5 @@ TEST_P(XEnemyKindSoak, RandomPlayKeepsEveryPlaceDefined) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, XEnemyKindSoak, testing::Range(0, 5),
+INSTANTIATE_TEST_SUITE_P(Episodes, XEnemyRandomPlaySoak, testing::Range(0, 5),
                          [](const testing::TestParamInfo<int>& info) { return "Episode" + std::to_string(info.param + 1); });
