@@ -134,7 +134,13 @@ TEST(XEnemyManager, CrabStartsWalkingOnceHalfTheHomeEnemiesAreHidden) {
     for (XEnemyBase* enemy : scene.Manager().EnemyList()) enemy->SetState(XEnemyBase::HIDDEN, true);
     scene.UpdateManager();
     EXPECT_FALSE(scene.Manager().AllHidden());
-    for (int i = 0; i < 60 * 25 && crab->State() != XEnemyBase::HIDDEN; ++i) scene.UpdateManager();
+    int frames = 0;
+    for (; frames < 60 * 25 && crab->State() != XEnemyBase::HIDDEN; ++frames) {
+        EXPECT_FALSE(scene.Manager().AllHidden());
+        scene.UpdateManager();
+    }
+    // The whole walk: about 20.5 s unhit.
+    EXPECT_GT(frames, 60 * 20);
     scene.UpdateManager();
     EXPECT_TRUE(scene.Manager().AllHidden());
 }
