@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "bosses/XBossManager.h"
 #include "database/XDatabase.h"
@@ -64,8 +65,11 @@ TEST(XGameManagerFlow, AnEmptyStageClearsOnceTheHeroFliesAndTheNextOneStarts) {
     EXPECT_EQ(game.StageClear()->State(), XStageClear::HIDDEN);
     EXPECT_EQ(game.GetReady()->State(), XGetReady::START);
     EXPECT_EQ(game.MainChara()->State(), XMainChara::NORMAL) << "the hero flies on between stages";
-    EXPECT_EQ(game.GameHUDManager()->StandIn().resetForNextStage, 2);
-    EXPECT_EQ(game.GameHUDManager()->StandIn().resetForNewStage, 1);
+    // The HUD was set up for the new stage.
+    std::u16string stageText;
+    for (char16_t c : game.GameHUDManager()->HUDStage()->StageText()->Text())
+        if (c != 0) stageText += c;
+    EXPECT_EQ(stageText, u"1-2");
     EXPECT_EQ(play.CountPlayed("Music/Game"), 1) << "the next normal stage keeps the music playing";
 
     // Each stage's slots link to the enemies built for them, and only while those live.
@@ -242,8 +246,9 @@ TEST(XGameManagerFlow, ALevelUpBeatsAPauseInTheSameFrameAndGoesOnToTheUpgrade) {
     EXPECT_EQ(game.State(), G::LEVELUP);
     EXPECT_FALSE(game.LevelUpPending());
     EXPECT_EQ(game.GameEventManager()->GameEventLevelUp()->StartCount(), 1);
+    XGlobal::m_statusLevel = 2;
     ASSERT_GT(play.StepUntilState(G::UPGRADE), 0);
-    EXPECT_EQ(game.GameHUDManager()->StandIn().updateForLevelUp, 1);
+    EXPECT_EQ(game.GameHUDManager()->HUDLevel()->LevelNumber()->GetNumber(), 2) << "the HUD follows the level-up";
     ASSERT_GT(play.StepUntilState(G::PLAY), 0);
     EXPECT_EQ(game.GameEventManager()->GameEventPaused()->StartCount(), 0);
 }
@@ -521,10 +526,13 @@ TEST(XGameManagerFlow, TheContextForwardsToTheHudAndTheScene) {
     context->AddScore(XGameHUDScore::MAX_SCORE);
     EXPECT_EQ(game.GameHUDManager()->HUDScore()->GetScore(), XGameHUDScore::MAX_SCORE);
     context->AddPopup(2000, true);
-    EXPECT_EQ(game.GameHUDManager()->StandIn().lastPopupValue, 2000);
-    EXPECT_TRUE(game.GameHUDManager()->StandIn().bLastPopupBonus);
+    const XGameHUDPopupManager& popups = *game.GameHUDManager()->HUDPopupManager();
+    ASSERT_EQ(popups.SlotList().size(), 1u);
+    EXPECT_EQ(popups.Popup(popups.SlotList()[0])->GetNumber(), 2000);
+    EXPECT_FLOAT_EQ(popups.Popup(popups.SlotList()[0])->Scale().x, XPopupNumber::BONUS_SCALE);
     context->StartHeartRingEffect(2);
-    EXPECT_EQ(game.GameHUDManager()->StandIn().lastHeartRing, 2);
+    EXPECT_EQ(game.GameHUDManager()->HUDLife()->RingEffectPos(), 2);
+    EXPECT_GT(game.GameHUDManager()->HUDLife()->RingEffectTimer(), 0.0f);
     EXPECT_EQ(context->ScreenLimitTop(), 618.0f);
     EXPECT_EQ(context->ScreenLimitLeft(), -370.0f);
     context->ShowLevelUpEvent();
