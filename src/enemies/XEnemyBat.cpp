@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "database/XEpisodeInfo.h"
+#include "enemies/XEnemyDiveEnd.h"
 #include "enemies/XEnemyMotion.h"
+#include "enemies/XEnemySideChooser.h"
 #include "framework/JAudioManager.h"
 #include "framework/JTools.h"
 #include "game/XBulletManager.h"
@@ -32,9 +34,9 @@ void XEnemyBat::AttackUpdate(float deltaTime) {
 void XEnemyBat::DoAttackStateEnter(int attackState) {
     switch (attackState) {
         case MOVE: {
-            const bool bRight = XEnemyMotion::SideTowardHeroIsRight(*this, XEnemyMotion::HeroPos(*this).x, MOVE_DIST_X);
+            const float side = XEnemySideChooser::TowardHero(m_pos.x, XEnemyMotion::HeroPos(*this).x, MOVE_DIST_X);
             m_moveStartPos = m_pos;
-            m_moveEndPos = m_pos + Vector2(bRight ? MOVE_DIST_X : -MOVE_DIST_X, -MOVE_DIST_Y);
+            m_moveEndPos = m_pos + Vector2(side * MOVE_DIST_X, -MOVE_DIST_Y);
             PlayAnim(XEnemyKind::SEQ_NORMAL, true, false, 0.0f);
             break;
         }
@@ -57,7 +59,7 @@ void XEnemyBat::DoAttackStateUpdate(int attackState, float /*deltaTime*/) {
             const float ratio = m_attackStateTime / MOVE_DURATION;
             SetPos(JTools::InterpolateLinearV2(m_moveStartPos, m_moveEndPos, ratio));
             if (ratio < 1.0f) return;
-            if (XEnemyMotion::EndDescentBelowBottom(*this, false)) return;
+            if (XEnemyDiveEnd::Check(*this, false)) return;
             if (m_bShoot && m_pos.y > TouchHeroPosYLimit(SHOOT_MARGIN) && JTools::RandomB()) {
                 m_bShoot = false;
                 SetAttackState(SHOOT);

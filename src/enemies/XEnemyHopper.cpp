@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemies/XEnemyDiveEnd.h"
 #include "enemies/XEnemyMotion.h"
 #include "framework/JAudioManager.h"
 #include "framework/JTools.h"
@@ -114,7 +115,7 @@ void XEnemyHopper::DoAttackStateUpdate(int attackState, float /*deltaTime*/) {
             // Most of the way in the first moments.
             SetPos(JTools::InterpolatePowerInvV2(m_moveStartPos, m_moveEndPos, 3, ratio));
             if (ratio < 1.0f) return;
-            if (XEnemyMotion::EndDescentBelowBottom(*this, false)) return;
+            if (XEnemyDiveEnd::Check(*this, false)) return;
             SetAttackState(WaitsLongAfterHop(m_bMoveUp) ? WAIT_LONG : WAIT_SHORT);
             break;
         }

@@ -9,11 +9,16 @@
 #include "database/XStageInfo.h"
 #include "database/XWaveInfo.h"
 #include "enemies/XEnemyBat.h"
+#include "enemies/XEnemyButterfly.h"
 #include "enemies/XEnemyCrab.h"
 #include "enemies/XEnemyDragonfly.h"
 #include "enemies/XEnemyHoneybee.h"
+#include "enemies/XEnemyJellyfish.h"
+#include "enemies/XEnemyMushroom.h"
 #include "enemies/XEnemyOwl.h"
 #include "enemies/XEnemyPenguin.h"
+#include "enemies/XEnemyRabbit.h"
+#include "enemies/XEnemySeaUrchin.h"
 #include "enemies/XEnemySnail.h"
 #include "enemies/XEnemySquid.h"
 #include "enemies/XEnemyStarfish.h"
@@ -74,6 +79,12 @@ std::unique_ptr<XEnemyBase> XEnemyManager::CreateEnemy(XEnemyInfo* enemyInfo) {
         case ENEMYTYPE::HONEYBEE: enemy = std::make_unique<XEnemyHoneybee>(m_sceneManagerRef); break;
         case ENEMYTYPE::OWL: enemy = std::make_unique<XEnemyOwl>(m_sceneManagerRef); break;
         case ENEMYTYPE::PENGUIN: enemy = std::make_unique<XEnemyPenguin>(m_sceneManagerRef); break;
+        case ENEMYTYPE::JELLYFISH: enemy = std::make_unique<XEnemyJellyfish>(m_sceneManagerRef, false); break;
+        case ENEMYTYPE::JELLYFISH_KING: enemy = std::make_unique<XEnemyJellyfish>(m_sceneManagerRef, true); break;
+        case ENEMYTYPE::RABBIT: enemy = std::make_unique<XEnemyRabbit>(m_sceneManagerRef); break;
+        case ENEMYTYPE::MUSHROOM: enemy = std::make_unique<XEnemyMushroom>(m_sceneManagerRef); break;
+        case ENEMYTYPE::BUTTERFLY: enemy = std::make_unique<XEnemyButterfly>(m_sceneManagerRef); break;
+        case ENEMYTYPE::SEAURCHIN: enemy = std::make_unique<XEnemySeaUrchin>(m_sceneManagerRef); break;
         default: enemy = std::make_unique<XEnemyStarfish>(m_sceneManagerRef, enemyInfo->m_enemyType); break;
     }
     enemy->CreateEnemy(enemyInfo);

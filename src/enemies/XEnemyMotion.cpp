@@ -4,19 +4,6 @@
 #include "game/XGameContext.h"
 #include "game/XMainChara.h"
 
-bool XEnemyMotion::SideTowardHeroIsRight(const XEnemyBase& enemy, float heroX, float moveDist) {
-    if (enemy.Pos().x < heroX) return enemy.CanMoveRight(moveDist);
-    return !enemy.CanMoveLeft(moveDist);
-}
-
-bool XEnemyMotion::EndDescentBelowBottom(XEnemyBase& enemy, bool bResetRotation) {
-    if (enemy.Pos().y >= XGameContext::SCREEN_LIMIT_BOTTOM) return false;
-    enemy.SetPosY(XGameContext::SCREEN_LIMIT_TOP);
-    if (bResetRotation) enemy.SetRotation(0.0f);
-    enemy.SetState(XEnemyBase::BACKHOME, true);
-    return true;
-}
-
 Vector2 XEnemyMotion::DirOrUp(Vector2 diff) {
     const Vector2 d = diff.Normalized();
     return d == Vector2::zero() ? Vector2(0.0f, 1.0f) : d;

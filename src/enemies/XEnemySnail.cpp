@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "enemies/XEnemyMotion.h"
+#include "enemies/XEnemyDiveEnd.h"
 #include "framework/JAudioManager.h"
 #include "framework/JTools.h"
 #include "play/XGameManager.h"
@@ -25,14 +25,14 @@ bool XEnemySnail::ProcessHit(XBoomerang& boomerang) {
 }
 
 void XEnemySnail::AttackBegin() {
-    m_stepDown.BeginAttack();
+    m_bFirstMoveDown = true;
     XEnemyBase::AttackBegin();
 }
 
 void XEnemySnail::DoAttackStateEnter(int attackState) {
     switch (attackState) {
         case MOVE_DOWN:
-            m_stepDown.Start(m_pos);
+            m_stepDown.Begin(m_pos, m_bFirstMoveDown, MOVEDOWN_DURATION);
             PlayAnim(XEnemyKind::SEQ_ATTACK, true, false, 0.0f);
             break;
         case WAIT:
@@ -52,15 +52,15 @@ void XEnemySnail::DoAttackStateEnter(int attackState) {
 }
 
 void XEnemySnail::DoAttackStateExit(int attackState) {
-    if (attackState == MOVE_DOWN) m_stepDown.Finish();
+    if (attackState == MOVE_DOWN) m_bFirstMoveDown = false;
 }
 
 void XEnemySnail::DoAttackStateUpdate(int attackState, float deltaTime) {
     switch (attackState) {
         case MOVE_DOWN:
-            SetPos(m_stepDown.PositionAt(m_attackStateTime));
+            SetPos(m_stepDown.At(m_attackStateTime));
             if (!m_stepDown.Done(m_attackStateTime)) return;
-            if (XEnemyMotion::EndDescentBelowBottom(*this, false)) return;
+            if (XEnemyDiveEnd::Check(*this, false)) return;
             SetAttackState(WAIT);
             break;
         case WAIT:

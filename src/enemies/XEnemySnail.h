@@ -31,7 +31,6 @@ public:
     float WaitTimer() const { return m_waitTimer; }
     float WaitDuration() const { return m_waitDuration; }
     float MoveSideDist() const { return m_moveSideDist; }
-    const XEnemyStepDown& StepDown() const { return m_stepDown; }
 
 protected:
     void AttackBegin() override;
@@ -43,7 +42,8 @@ private:
     bool IsLow() const { return m_pos.y < TouchHeroPosYLimit(LOW_MARGIN); }
 
     bool m_bRed;
-    XEnemyStepDown m_stepDown{MOVEDOWN_DURATION};
+    XEnemyStepDown m_stepDown;
+    bool m_bFirstMoveDown = false;
     float m_moveSideDist = 0.0f;
     float m_waitPosY = 0.0f;
     float m_waitTimer = 0.0f;

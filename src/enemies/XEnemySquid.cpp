@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "enemies/XEnemyMotion.h"
+#include "enemies/XEnemyDiveEnd.h"
 #include "framework/JTools.h"
 
 XEnemySquid::XEnemySquid(JSceneManager* sceneManager)
@@ -53,7 +53,7 @@ void XEnemySquid::DoAttackStateUpdate(int attackState, float /*deltaTime*/) {
                    JTools::InterpolatePowerInv(m_moveStartPos.y, m_moveEndPos.y, 3, s));
             SetUVFrameIndex(ratio >= 0.8f ? 0 : (ratio >= 0.7f ? 1 : 2), false);
             if (ratio < 1.0f) return;
-            if (XEnemyMotion::EndDescentBelowBottom(*this, false)) return;
+            if (XEnemyDiveEnd::Check(*this, false)) return;
             if (m_bShoot && m_pos.y > TouchHeroPosYLimit(SHOOT_MARGIN) && JTools::RandomB()) {
                 m_bShoot = false;
                 SetAttackState(SHOOT);

@@ -2,12 +2,13 @@
 
 #include "framework/JTools.h"
 
-void XEnemyStepDown::Start(Vector2 pos) {
-    m_startPos = pos;
-    m_endPos = pos - Vector2(0.0f, m_bFirst ? DIST_LONG : DIST_SHORT);
+void XEnemyStepDown::Begin(Vector2 pos, bool bFirst, float duration) {
+    m_start = pos;
+    m_target = pos - Vector2(0.0f, bFirst ? DIST_LONG : DIST_SHORT);
+    m_duration = duration;
 }
 
-Vector2 XEnemyStepDown::PositionAt(float time) const {
-    // The sine curve does not clamp its ratio; past the end it would swing back.
-    return JTools::InterpolateSinV2(m_startPos, m_endPos, JTools::MinF(Ratio(time), 1.0f));
+Vector2 XEnemyStepDown::At(float time) const {
+    const float ratio = m_duration > 0.0f ? time / m_duration : 1.0f;
+    return JTools::InterpolateSinV2(m_start, m_target, ratio);
 }

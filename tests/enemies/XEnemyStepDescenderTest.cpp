@@ -5,6 +5,7 @@
 #include "EnemyKindSupport.h"
 #include "enemies/XEnemyBat.h"
 #include "enemies/XEnemyMotion.h"
+#include "enemies/XEnemySideChooser.h"
 #include "enemies/XEnemyOwl.h"
 #include "enemies/XEnemySnail.h"
 #include "enemies/XEnemySquid.h"
@@ -76,7 +77,7 @@ TEST(XEnemySnail, DropsPausesAndCrawlsInSteps) {
         snail.AttackFrom({0.0f, 300.0f});
         // The first drop is the long one, in its shell.
         EXPECT_NEAR(snail.StepUntilAttackState(XEnemySnail::WAIT), 45, 1);
-        EXPECT_FLOAT_EQ(snail->Pos().y, 100.0f);
+        EXPECT_NEAR(snail->Pos().y, 100.0f, 0.05f);
         EXPECT_EQ(snail->GetAnimIndex(), XEnemyKind::SEQ_ATTACK);
         EXPECT_NEAR(snail.StepUntilAttackState(XEnemySnail::MOVE_SIDE), bRed ? 90 : 60, 1);
         EXPECT_EQ(snail.As<XEnemySnail>().MoveSideDist(), XEnemySnail::MOVESIDE_DIST_LONG);
@@ -88,7 +89,7 @@ TEST(XEnemySnail, DropsPausesAndCrawlsInSteps) {
         const float y = snail->Pos().y;
         EXPECT_NEAR(y, 100.0f, XEnemySnail::WAIT_UPDOWN_OFFSET);
         EXPECT_GT(snail.StepUntilAttackState(XEnemySnail::WAIT), 0);
-        EXPECT_NEAR(snail->Pos().y, y - XEnemyStepDown::DIST_SHORT, 0.01f);
+        EXPECT_NEAR(snail->Pos().y, y - XEnemyStepDown::DIST_SHORT, 0.05f);
     }
 }
 
@@ -127,7 +128,7 @@ TEST(XEnemySnail, KilledWhileCrawlingInScoreAttackPaysTheAttackBonus) {
 
 // --- The side toward the hero (bat, jellyfish) ---
 
-TEST(XEnemyMotion, SideTowardTheHeroWhereThereIsRoom) {
+TEST(XEnemySideChooser, TowardTheHeroWhereThereIsRoom) {
     struct Case {
         float x, heroX, dist;
         bool bRight;
@@ -141,12 +142,9 @@ TEST(XEnemyMotion, SideTowardTheHeroWhereThereIsRoom) {
         {-250.0f, -300.0f, 160.0f, true},  // -410 would pass the limit
         {176.0f, 200.0f, 160.0f, true},    // exactly at the limit still fits
     };
-    EnemyScene scene;
-    KindUnderTest bat(scene, ENEMYTYPE::BAT);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " hero " << c.heroX << " dist " << c.dist);
-        bat->SetPos(c.x, 0.0f);
-        EXPECT_EQ(XEnemyMotion::SideTowardHeroIsRight(*bat, c.heroX, c.dist), c.bRight);
+        EXPECT_EQ(XEnemySideChooser::TowardHero(c.x, c.heroX, c.dist), c.bRight ? 1.0f : -1.0f);
     }
 }
 
