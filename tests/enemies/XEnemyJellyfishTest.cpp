@@ -204,8 +204,9 @@ TEST(XEnemyJellyfish, DestroyedWhileHoldingABoomerangItLetsGoFirst) {
     EXPECT_EQ(caught.rang->State(), XBoomerang::HITRETURN);
     scene.play.Step(120);
     EXPECT_NE(caught.rang->State(), XBoomerang::CAPTURED);
+}
 
-    // And an enemy object that goes without Destroy lets go as well.
+TEST(XEnemyJellyfish, AnEnemyObjectThatGoesWithoutDestroyLetsGoAsWell) {
     EnemyScene other;
     SetRangSize(0);
     auto enemy = MakeKind(other, ENEMYTYPE::JELLYFISH, {0.0f, 100.0f});
