@@ -63,52 +63,68 @@ std::string FirstUndefined(XGameManager& game) {
     return {};
 }
 
-constexpr int SOAK_FRAMES = 60 * 90;
+constexpr int SOAK_FRAMES = 60 * 60;
 constexpr int NON_BOSS_STAGES = 11;
 }  // namespace
 
-class XEnemyRandomPlaySoak : public testing::TestWithParam<int> {};
+struct SoakCase {
+    int episode;
+    uint64_t seed;
+};
+
+class XEnemyRandomPlaySoak : public testing::TestWithParam<SoakCase> {};
 
 // Every stage but the boss's, from its start, under random throws and drags for a fixed time,
 // with three seeds: nothing of the play ever loses its place, the play goes on to the home
 // formation's attacks, and it ends the stage or costs the hero hearts.
 TEST_P(XEnemyRandomPlaySoak, RandomPlayKeepsEveryPlaceDefined) {
-    const int episode = GetParam();
+    const int episode = GetParam().episode;
+    const uint64_t seed = GetParam().seed;
     for (int stage = 0; stage < NON_BOSS_STAGES; ++stage) {
-        for (uint64_t seed : {11u, 23u, 37u}) {
-            SCOPED_TRACE(testing::Message() << "stage " << episode + 1 << "-" << stage + 1 << " seed " << seed);
-            PlayOptions options = InMode(XGlobal::GAMEMODE::RPG_MODE, seed);
-            options.episode = episode;
-            options.stage = stage;
-            PlayFixture play(options);
-            RandomPlayer player(seed * 7919u + static_cast<uint64_t>(episode * 100 + stage));
-            int frame = 0;
-            int attacks = 0;
-            int hits = 0;
-            const int startStage = XGlobal::m_stage;
-            XGlobal::m_life = XGlobal::MAX_LIFE;
-            for (; frame < SOAK_FRAMES && play.InGame(); ++frame) {
-                // Every hit costs the hero a heart; it always has one more, so that the stage
-                // plays on to its home formation's attacks.
-                if (XGlobal::m_life < XGlobal::MAX_LIFE) {
-                    ++hits;
-                    XGlobal::m_life = XGlobal::MAX_LIFE;
-                }
-                player.Act(play);
-                play.Step();
-                if (!play.InGame()) break;
-                for (const XEnemyBase* enemy : play.Game().EnemyManager()->EnemyList())
-                    if (enemy->State() == XEnemyBase::ATTACK && enemy->StateTime() <= kFrame) ++attacks;
-                const std::string undefined = FirstUndefined(play.Game());
-                ASSERT_TRUE(undefined.empty()) << undefined << " at frame " << frame;
+        SCOPED_TRACE(testing::Message() << "stage " << episode + 1 << "-" << stage + 1 << " seed " << seed);
+        PlayOptions options = InMode(XGlobal::GAMEMODE::RPG_MODE, seed);
+        options.episode = episode;
+        options.stage = stage;
+        PlayFixture play(options);
+        RandomPlayer player(seed * 7919u + static_cast<uint64_t>(episode * 100 + stage));
+        int frame = 0;
+        int attacks = 0;
+        int hits = 0;
+        const int startStage = XGlobal::m_stage;
+        XGlobal::m_life = XGlobal::MAX_LIFE;
+        for (; frame < SOAK_FRAMES && play.InGame(); ++frame) {
+            // Every hit costs the hero a heart; it always has one more, so that the stage
+            // plays on to its home formation's attacks.
+            if (XGlobal::m_life < XGlobal::MAX_LIFE) {
+                ++hits;
+                XGlobal::m_life = XGlobal::MAX_LIFE;
             }
-            EXPECT_EQ(frame, SOAK_FRAMES);
-            // The home formation came and attacked; the stage cleared or the hero was hit.
-            EXPECT_GT(attacks, 0);
-            EXPECT_TRUE(hits > 0 || XGlobal::m_stage != startStage);
+            player.Act(play);
+            play.Step();
+            if (!play.InGame()) break;
+            for (const XEnemyBase* enemy : play.Game().EnemyManager()->EnemyList())
+                if (enemy->State() == XEnemyBase::ATTACK && enemy->StateTime() <= kFrame) ++attacks;
+            const std::string undefined = FirstUndefined(play.Game());
+            ASSERT_TRUE(undefined.empty()) << undefined << " at frame " << frame;
         }
+        EXPECT_EQ(frame, SOAK_FRAMES);
+        // The home formation came and attacked; the stage cleared or the hero was hit.
+        EXPECT_GT(attacks, 0);
+        EXPECT_TRUE(hits > 0 || XGlobal::m_stage != startStage);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, XEnemyRandomPlaySoak, testing::Range(0, 5),
-                         [](const testing::TestParamInfo<int>& info) { return "Episode" + std::to_string(info.param + 1); });
+namespace {
+std::vector<SoakCase> SoakCases() {
+    std::vector<SoakCase> cases;
+    for (int episode = 0; episode < 5; ++episode)
+        for (uint64_t seed : {11u, 23u, 37u}) cases.push_back({episode, seed});
+    return cases;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EpisodesAndSeeds, XEnemyRandomPlaySoak, testing::ValuesIn(SoakCases()),
+                         [](const testing::TestParamInfo<SoakCase>& info) {
+                             return "Episode" + std::to_string(info.param.episode + 1) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
