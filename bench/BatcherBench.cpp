@@ -73,8 +73,7 @@ struct Bench {
         screen.height = kHeight;
 
         HostObject* cam = scene.Get(scene.Create("Main Camera"));
-        cam->camera = std::make_unique<HostCamera>(cam, &screen);
-        cam->camera->orthographicSize = kHeight / 2.0f;
+        scene.AddCamera(cam->handle(), &screen).orthographicSize = kHeight / 2.0f;
 
         auto tex = std::make_shared<HostTexture>();
         tex->width = tex->height = 4;
@@ -82,8 +81,7 @@ struct Bench {
         HostMaterial material;
         material.mainTex = tex;
         HostObject* obj = scene.Get(scene.Create("SpriteManager_Bench"));
-        obj->spriteLayer = std::make_unique<HostSpriteLayer>(&scene, material);
-        layer = obj->spriteLayer.get();
+        layer = &scene.AddSpriteLayer(obj->handle(), material);
         for (int i = 0; i < kQuads; ++i) {
             const ObjectHandle client = scene.Create("Sprite");
             clients.push_back(scene.Get(client));

@@ -32,6 +32,7 @@ std::shared_ptr<HostTexture> WhiteTexture(const std::string& path, int w, int h)
     tex->width = w > 0 ? w : 1;
     tex->height = h > 0 ? h : 1;
     tex->standIn = true;
+    tex->opaque = true;
     tex->pixels.assign(static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height) * 4, 255);
     return tex;
 }
@@ -57,14 +58,25 @@ std::shared_ptr<HostTexture> HostResources::LoadTexture(const std::string& relat
     std::shared_ptr<HostTexture> tex;
     const std::string file = ResolveFile(relativePath);
     if (!file.empty()) {
-        if (m_renderer) {
-            tex = m_renderer->LoadTexture(file);
-        } else {
-            int w = 0, h = 0;
-            if (ReadPngSize(file, w, h)) {
+        HostTexture::Decode decode = m_renderer ? m_renderer->ImageDecoder(file) : HostTexture::Decode();
+        int w = 0, h = 0;
+        if (ReadPngSize(file, w, h)) {
+            // The header gives the size the scene needs now; the pixels wait until a layer uses
+            // the texture, so that atlases no layer shows are never decoded.
+            tex = std::make_shared<HostTexture>();
+            tex->width = w;
+            tex->height = h;
+            tex->decode = std::move(decode);
+        } else if (decode) {
+            // Not a PNG header: only the decode can tell the size.
+            HostImage image = decode();
+            if (!image.empty()) {
                 tex = std::make_shared<HostTexture>();
-                tex->width = w;
-                tex->height = h;
+                tex->width = image.width;
+                tex->height = image.height;
+                tex->decode = [image = std::move(image)] { return image; };
+            } else {
+                HostLog::Write("[host] cannot read \"" + file + "\": " + image.error);
             }
         }
     }

@@ -35,7 +35,10 @@ TEST(SceneResources, EveryAtlasTheScenesNameLoadsFromTheAssetFolder) {
         EXPECT_FALSE(tex->standIn) << SceneLayers::AtlasPath(atlas) << " is not in " << root;
         EXPECT_EQ(tex->width, width) << atlas;
         EXPECT_EQ(tex->height, height) << atlas;
-        EXPECT_EQ(tex->pixels.size(), static_cast<size_t>(width) * height * 4) << atlas;
+        const HostImage image = tex->TakeImage();
+        ASSERT_FALSE(image.empty()) << atlas << ": " << image.error;
+        EXPECT_EQ(image.width, width) << atlas;
+        EXPECT_EQ(image.height, height) << atlas;
     };
     for (const char* scene : {SceneLayers::LOGO_SCENE, SceneLayers::TITLE_SCENE, SceneLayers::GAME_SCENE}) {
         for (const auto& layer : SceneLayers::ForScene(scene)) check(layer.atlas, layer.textureWidth, layer.textureHeight);

@@ -74,7 +74,7 @@ namespace {
 class SeeingRenderer : public IRenderer {
 public:
     explicit SeeingRenderer(std::vector<std::string>& log) : m_log(log) {}
-    std::shared_ptr<HostTexture> LoadTexture(const std::string&) override { return nullptr; }
+    HostTexture::Decode ImageDecoder(const std::string&) const override { return {}; }
     void DrawFrame(const HostScene& scene, const HostScreen&) override {
         for (const char* name : {"A-object", "B-object"})
             if (scene.Find(name)) m_log.push_back(std::string("draw:") + name);

@@ -17,8 +17,9 @@ class HostSpriteLayer;
 class SdlWindow;
 
 // Draws the scene's cameras and sprite layers with OpenGL ES 3.0. Frames are drawn into an
-// offscreen colour buffer of the screen's size and then copied to the window, so the last frame
-// can be read back (screenshots, tests) whatever the window system did with its buffers.
+// offscreen colour buffer of the screen's size and then copied to the window (unless the window
+// is offscreen), so the last frame can be read back (screenshots, tests) whatever the window
+// system did with its buffers.
 // Each layer keeps one vertex buffer that is updated only where the batcher changed it, and an
 // index buffer holding the batcher's drawing order.
 class GlRenderer : public IRenderer {
@@ -35,9 +36,9 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // PNG (or anything SDL2_image reads) into RGBA8 pixels with the first row at the bottom, so
-    // that atlas coordinates count from the lower-left corner. Null when unreadable.
-    std::shared_ptr<HostTexture> LoadTexture(const std::string& filePath) override;
+    // PNG (or anything SDL2_image reads) into RGB8 or RGBA8 rows with the top row first, as GL
+    // takes them; drawing turns v over, so that atlas coordinates count from the lower-left corner.
+    HostTexture::Decode ImageDecoder(const std::string& filePath) const override;
     void DrawFrame(const HostScene& scene, const HostScreen& screen) override;
     bool SaveScreenshot(const std::string& filePath) override;
 
@@ -67,6 +68,7 @@ private:
         uint32_t id = 0;
         int view = -1;
         int texture = -1;
+        int flipV = -1;
     };
 
     bool BuildPrograms();
@@ -76,6 +78,8 @@ private:
     void ReleaseUnseenLayers();
     void DrawCamera(const HostCamera& camera, const HostObject& cameraObject, int width, int height);
     uint32_t BindTexture(const std::shared_ptr<HostTexture>& texture);
+    // Into the bound texture: the decoded picture or the pixels made in code. False: unusable.
+    bool UploadPixels(HostTexture& texture);
     void ReleaseDeadTextures();
     void PresentToWindow(int width, int height);
     // Logs the text that makeText builds, once per key; the text is only built the first time.
