@@ -54,6 +54,29 @@ protected:
 };
 }  // namespace
 
+namespace {
+std::string WritePng(const std::string& name, const uint8_t* pixels, int w, int h, Uint32 format, int bytesPerPixel) {
+    const std::string path = std::string(VORLU_BINARY_DIR) + "/" + name;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h, bytesPerPixel * 8,
+                                                        w * bytesPerPixel, format);
+    EXPECT_NE(s, nullptr);
+    if (s) {
+        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    return path;
+}
+
+std::shared_ptr<HostTexture> FileTexture(const GlRenderer& renderer, const std::string& path, int w, int h) {
+    auto tex = std::make_shared<HostTexture>();
+    tex->path = path;
+    tex->width = w;
+    tex->height = h;
+    tex->decode = renderer.ImageDecoder(path);
+    return tex;
+}
+}  // namespace
+
 // Each frame uploads only what the batcher marked; every step checks what must and must not show.
 TEST_F(RendererTest, LaterFramesShowExactlyTheChangesMade) {
     HostSpriteLayer& layer = WhiteLayer();
@@ -160,6 +183,53 @@ TEST_F(RendererTest, CamerasClearAndDrawByTheirSettings) {
     EXPECT_EQ(renderer->lastFrameStats().drawCalls, 2);
 }
 
+// The whole frame is cleared only where no camera clears all of it; nothing of an earlier frame
+// shows through either way.
+TEST_F(RendererTest, WhatNoCameraClearsIsBlack) {
+    HostSpriteLayer& layer = WhiteLayer();
+    const auto q = Square(layer, 0, 0);
+    HostCamera& main = *scene.MainCamera();
+    main.backgroundColor = Color(0, 0, 1, 1);
+    Frame f = Draw();
+    EXPECT_TRUE(Near(f.At(2, 2), {0, 0, 255}, 0)) << "the full-screen camera's clear is the frame's";
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kWhite, 0));
+
+    main.clearFlags = HostCamera::ClearFlags::Nothing;
+    layer.RemoveQuad(q);
+    f = Draw();
+    EXPECT_TRUE(Near(f.At(2, 2), kBlack, 0));
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kBlack, 0)) << "the removed quad of the last frame";
+
+    main.clearFlags = HostCamera::ClearFlags::SolidColor;
+    main.rect = {0.0f, 0.0f, 0.5f, 1.0f};
+    f = Draw();
+    EXPECT_TRUE(Near(f.At(2, 2), {0, 0, 255}, 0));
+    EXPECT_TRUE(Near(f.At(kWidth - 3, 2), kBlack, 0)) << "a camera over part of the screen clears only that part";
+}
+
+TEST_F(RendererTest, PicturesDecodeOnlyOnceAFrameDrawsThem) {
+    const uint8_t rgba[4] = {0, 255, 0, 255};
+    const std::string path = WritePng("one_green.png", rgba, 1, 1, SDL_PIXELFORMAT_RGBA32, 4);
+    HostObject& shown = AddLayerObject("Shown", FileTexture(*renderer, path, 1, 1), 0);
+    HostObject& empty = AddLayerObject("Empty", FileTexture(*renderer, path, 1, 1), 1);
+    HostObject& off = AddLayerObject("Off", FileTexture(*renderer, path, 1, 1), 2);
+    Square(*shown.spriteLayer, -50, 0);
+    Square(*off.spriteLayer, 50, 0);
+    off.rendererEnabled = false;
+    const Frame f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, -50, 0), kGreen, 0));
+    EXPECT_TRUE(Near(AtWorld(f, 50, 0), kBlack, 0));
+    const HostTexture& shownTex = *shown.spriteLayer->material().mainTex;
+    EXPECT_FALSE(shownTex.HasDecode());
+    EXPECT_NE(shownTex.rendererId, 0u);
+    EXPECT_TRUE(empty.spriteLayer->material().mainTex->HasDecode()) << "a layer without quads";
+    EXPECT_TRUE(off.spriteLayer->material().mainTex->HasDecode()) << "a layer switched off";
+
+    off.rendererEnabled = true;
+    EXPECT_TRUE(Near(AtWorld(Draw(), 50, 0), kGreen, 0));
+    EXPECT_FALSE(off.spriteLayer->material().mainTex->HasDecode());
+}
+
 TEST_F(RendererTest, UnusableCamerasAndScreensDrawNothingAndSayWhy) {
     LogLines log;
     WhiteLayer();
@@ -215,28 +285,6 @@ TEST_F(RendererTest, TexturesWithoutUsablePixelsDrawWhite) {
     EXPECT_EQ(log.Containing("Atlas/Broken.png"), 1) << "once, not every frame";
 }
 
-namespace {
-std::string WritePng(const std::string& name, const uint8_t* pixels, int w, int h, Uint32 format, int bytesPerPixel) {
-    const std::string path = std::string(VORLU_BINARY_DIR) + "/" + name;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h, bytesPerPixel * 8,
-                                                        w * bytesPerPixel, format);
-    EXPECT_NE(s, nullptr);
-    if (s) {
-        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-        SDL_FreeSurface(s);
-    }
-    return path;
-}
-
-std::shared_ptr<HostTexture> FileTexture(const GlRenderer& renderer, const std::string& path, int w, int h) {
-    auto tex = std::make_shared<HostTexture>();
-    tex->path = path;
-    tex->width = w;
-    tex->height = h;
-    tex->decode = renderer.ImageDecoder(path);
-    return tex;
-}
-}  // namespace
 
 // Decoded rows go to GL untouched, top row first; drawing still counts v from the bottom row.
 TEST_F(RendererTest, DecodedPicturesDrawWithTheFirstRowAtTheBottom) {
