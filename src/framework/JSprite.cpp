@@ -439,18 +439,11 @@ void JSprite::UpdateSpriteUVPos() {
         dv = -dv;
     }
 
-    HostSpriteLayer* hit = SpriteLayerHit();
-    const bool bHit = hit && m_spriteHit != HostSpriteLayer::kNoQuad;
     const Vector2 uv(u, v);
-    if (main->GetUV(m_sprite) != uv) {
-        main->SetUV(m_sprite, uv);
-        if (bHit) hit->SetUV(m_spriteHit, uv);
-    }
     const Vector2 dim(du, dv);
-    if (main->GetUVDimensions(m_sprite) != dim) {
-        main->SetUVDimensions(m_sprite, dim);
-        if (bHit) hit->SetUVDimensions(m_spriteHit, dim);
-    }
+    main->SetUVRect(m_sprite, uv, dim);
+    if (m_spriteHit != HostSpriteLayer::kNoQuad)
+        if (HostSpriteLayer* hit = SpriteLayerHit()) hit->SetUVRect(m_spriteHit, uv, dim);
 }
 
 // ---- Queries ----

@@ -148,6 +148,15 @@ void HostSpriteLayer::SetUVDimensions(QuadId quad, Vector2 dimensions) {
     WriteUVs(quad.index);
 }
 
+void HostSpriteLayer::SetUVRect(QuadId quad, Vector2 lowerLeft, Vector2 dimensions) {
+    Quad* q = Lookup(quad);
+    if (!q) return ReportBadQuad("set UV");
+    if (q->uv == lowerLeft && q->uvDim == dimensions) return;
+    q->uv = lowerLeft;
+    q->uvDim = dimensions;
+    WriteUVs(quad.index);
+}
+
 Color HostSpriteLayer::GetColor(QuadId quad) const {
     const Quad* q = Lookup(quad);
     return q ? q->color : Color::white();

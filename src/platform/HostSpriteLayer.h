@@ -58,6 +58,8 @@ public:
     Vector2 GetUVDimensions(QuadId quad) const;
     void SetUV(QuadId quad, Vector2 lowerLeft);
     void SetUVDimensions(QuadId quad, Vector2 dimensions);
+    // Both at once; the quad is written only when either differs.
+    void SetUVRect(QuadId quad, Vector2 lowerLeft, Vector2 dimensions);
 
     Color GetColor(QuadId quad) const;
     void SetColor(QuadId quad, Color color);
