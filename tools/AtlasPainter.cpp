@@ -307,11 +307,115 @@ void Icon(cairo_t* cr, const Cell& c, const std::string& symbol, const Rgb& colo
         Outline(cr, std::max(1.0, c.small() * 0.04));
         return;
     }
-    // Anything else: a star.
+    if (symbol == "stop") {
+        // An octagon with a white bar: what is switched off.
+        const double r = c.small() * 0.44;
+        for (int i = 0; i < 8; ++i) {
+            const double a = kPi / 8 + i * kPi / 4;
+            if (i == 0)
+                cairo_move_to(cr, c.cx() + r * std::cos(a), c.cy() + r * std::sin(a));
+            else
+                cairo_line_to(cr, c.cx() + r * std::cos(a), c.cy() + r * std::sin(a));
+        }
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.9, 0.1, 0.12);
+        cairo_fill_preserve(cr);
+        Outline(cr, std::max(1.0, c.small() * 0.04));
+        cairo_rectangle(cr, c.cx() - r * 0.6, c.cy() - r * 0.14, r * 1.2, r * 0.28);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        return;
+    }
+    if (symbol == "medal") {
+        // A ribbon above a disc; frame 0 gold, frame 1 silver-blue.
+        const Rgb disc = frame == 0 ? Rgb{1.0, 0.78, 0.15} : Rgb{0.7, 0.8, 0.95};
+        const double r = c.w * 0.4;
+        const double cy = c.y + c.h - r - 2;
+        cairo_move_to(cr, c.cx() - c.w * 0.3, c.y + 2);
+        cairo_line_to(cr, c.cx() + c.w * 0.3, c.y + 2);
+        cairo_line_to(cr, c.cx() + c.w * 0.1, cy);
+        cairo_line_to(cr, c.cx() - c.w * 0.1, cy);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, frame == 0 ? 0.85 : 0.2, 0.2, frame == 0 ? 0.25 : 0.8);
+        cairo_fill_preserve(cr);
+        Outline(cr, 1.0);
+        cairo_arc(cr, c.cx(), cy, r, 0, 2 * kPi);
+        SetColour(cr, disc);
+        cairo_fill_preserve(cr);
+        Outline(cr, std::max(1.0, r * 0.1));
+        Star(cr, c.cx(), cy, r * 0.55, r * 0.25, 5, 0);
+        SetColour(cr, Darker(disc, 0.7));
+        cairo_fill(cr);
+        return;
+    }
+    if (symbol == "dot") {
+        cairo_arc(cr, c.cx(), c.cy(), c.small() * 0.4, 0, 2 * kPi);
+        SetColour(cr, colour);
+        cairo_fill(cr);
+        return;
+    }
+    if (symbol == "trophy") {
+        const double w = c.w, h = c.h, x0 = c.cx(), top = c.y + h * 0.08;
+        // Handles, cup, stem and base.
+        cairo_set_line_width(cr, std::max(2.0, h * 0.06));
+        for (double side : {-1.0, 1.0}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x0 + side * w * 0.22, top + h * 0.22, h * 0.14, 0, 2 * kPi);
+        }
+        SetColour(cr, Darker(colour, 0.8));
+        cairo_stroke(cr);
+        cairo_move_to(cr, x0 - w * 0.22, top);
+        cairo_line_to(cr, x0 + w * 0.22, top);
+        cairo_curve_to(cr, x0 + w * 0.22, top + h * 0.45, x0 + w * 0.08, top + h * 0.5, x0 + w * 0.04, top + h * 0.55);
+        cairo_line_to(cr, x0 + w * 0.04, top + h * 0.7);
+        cairo_line_to(cr, x0 + w * 0.16, top + h * 0.8);
+        cairo_line_to(cr, x0 - w * 0.16, top + h * 0.8);
+        cairo_line_to(cr, x0 - w * 0.04, top + h * 0.7);
+        cairo_line_to(cr, x0 - w * 0.04, top + h * 0.55);
+        cairo_curve_to(cr, x0 - w * 0.08, top + h * 0.5, x0 - w * 0.22, top + h * 0.45, x0 - w * 0.22, top);
+        cairo_close_path(cr);
+        SetColour(cr, colour);
+        cairo_fill_preserve(cr);
+        Outline(cr, std::max(1.0, h * 0.03));
+        Star(cr, x0, top + h * 0.22, h * 0.12, h * 0.05, 5, 0);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        return;
+    }
+    // Anything else: a star; "rating" stars go from unlit (frame 0) to lit.
+    const bool bLit = symbol == "rating" ? frame > 0 : frame == 0;
     Star(cr, c.cx(), c.cy(), c.small() * 0.42, c.small() * 0.2, 5, 0);
-    SetColour(cr, frame == 0 ? colour : Darker(colour, 0.4));
+    SetColour(cr, bLit ? colour : Darker(colour, 0.4));
     cairo_fill_preserve(cr);
     Outline(cr, std::max(1.0, c.small() * 0.04));
+}
+
+// Piece k of a box cut into 3 x 3 cells: column k mod 3 from the left, row k div 3 from the
+// bottom. Only the corners are rounded, so the edge and centre pieces repeat seamlessly.
+void NineSlicePiece(cairo_t* cr, const Cell& c, int piece, bool bBorder, const Rgb& colour) {
+    const int col = piece % 3, rowFromTop = 2 - piece / 3;
+    const double bx = c.x - col * c.w, by = c.y - rowFromTop * c.h, bw = 3 * c.w, bh = 3 * c.h;
+    const double radius = c.small() * 0.375;
+    if (!bBorder) {
+        RoundedRect(cr, bx + 4, by + 4, bw - 8, bh - 8, radius);
+        SetColour(cr, colour, 0.85);
+        cairo_fill(cr);
+        return;
+    }
+    if (piece == 4) {
+        // The border has no centre; its cell keeps a faint mark so that it reads as unused.
+        cairo_arc(cr, c.cx(), c.cy(), c.small() * 0.1, 0, 2 * kPi);
+        SetColour(cr, colour, 0.2);
+        cairo_fill(cr);
+        return;
+    }
+    RoundedRect(cr, bx + 6, by + 6, bw - 12, bh - 12, radius - 2);
+    cairo_set_source_rgba(cr, 0.08, 0.08, 0.12, 1.0);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, colour);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
 }
 
 void PaintFrame(cairo_t* cr, const LayoutRegion& r, const Cell& c, int frame) {
@@ -344,7 +448,9 @@ void PaintFrame(cairo_t* cr, const LayoutRegion& r, const Cell& c, int frame) {
         Rgb face = explicitColour ? colour : Rgb{0.2, 0.6, 1.0};
         if (frame == 1) face = Darker(face, 0.6);
         if (frame >= 2) face = {0.5, 0.5, 0.5};
-        RoundedRect(cr, c.x + 2, c.y + 2, c.w - 4, c.h - 4, c.small() * 0.3);
+        // shape=pill rounds the short sides fully: a disc in a square cell.
+        const bool bPill = r.options.count("shape") && r.options.at("shape") == "pill";
+        RoundedRect(cr, c.x + 2, c.y + 2, c.w - 4, c.h - 4, c.small() * (bPill ? 0.5 : 0.3));
         SetColour(cr, face);
         cairo_fill_preserve(cr);
         Outline(cr, std::max(1.0, c.small() * 0.05));
@@ -388,6 +494,11 @@ void PaintFrame(cairo_t* cr, const LayoutRegion& r, const Cell& c, int frame) {
         cairo_stroke(cr);
     } else if (k == "icon") {
         Icon(cr, c, r.options.count("symbol") ? r.options.at("symbol") : std::string(), colour, frame);
+    } else if (k == "tiles") {
+        NineSlicePiece(cr, c, frame, r.options.count("part") && r.options.at("part") == "border",
+                       explicitColour ? colour : Rgb{1, 1, 1});
+        // Tiles are put together on screen, so a frame number would show on every tile.
+        return;
     }
     if (r.frames > 1) FrameNumber(cr, c, frame);
 }

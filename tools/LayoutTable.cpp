@@ -62,7 +62,7 @@ bool Overlap(const LayoutRegion& a, const LayoutRegion& b) {
 const std::vector<std::string>& LayoutTable::Kinds() {
     static const std::vector<std::string> kinds = {"hero",  "boomerang", "enemy", "gem",    "bullet", "glow",
                                                    "frame", "button",    "bar",   "caption", "fill",  "back",
-                                                   "circle", "grid",     "icon",  "glyphs"};
+                                                   "circle", "grid",     "icon",  "tiles", "glyphs"};
     return kinds;
 }
 
@@ -304,12 +304,19 @@ std::string LayoutTable::HeaderText() const {
          "    int x, y, width, height, gridX, gridY;\n"
          "    const char* characterMap;\n"
          "};\n\n"
+         "// An atlas picture: its path under the asset folder and the size its regions assume, which\n"
+         "// is the size the scenes' layer tables load it at.\n"
+         "struct AtlasSheet {\n"
+         "    const char* path;\n"
+         "    int width, height;\n"
+         "};\n\n"
          "namespace Atlas {\n";
     for (const LayoutAtlas& atlas : m_atlases) {
         h << "namespace " << atlas.name << " {\n"
           << "inline constexpr const char* PATH = " << CppString("Atlas/" + atlas.name + ".png") << ";\n"
           << "inline constexpr int WIDTH = " << atlas.width << ";\n"
-          << "inline constexpr int HEIGHT = " << atlas.height << ";\n";
+          << "inline constexpr int HEIGHT = " << atlas.height << ";\n"
+          << "inline constexpr AtlasSheet SHEET{PATH, WIDTH, HEIGHT};\n";
         for (const LayoutRegion& r : atlas.regions) {
             // A backslash ending a comment line would swallow the constant below it.
             std::string shows = r.shows;

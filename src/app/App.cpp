@@ -9,13 +9,17 @@
 #include <ostream>
 
 #include "app/InputScript.h"
+#include "app/OutputPath.h"
 #include "app/SceneTable.h"
+#include "framework/JGlobal.h"
 #include "framework/JTools.h"
 #include "platform/FilePrefStore.h"
 #include "platform/Host.h"
 #include "platform/HostLog.h"
 #include "platform/IRenderer.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/SafeText.h"
+#include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OpenAlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlWindow.h"
@@ -36,11 +40,21 @@ bool VisibleDisplay() {
 }
 
 // Without a Wayland session SDL's Wayland probe fails anyway, but prints a complaint of its own
-// first; the game's one line about the missing display should be the only one.
+// first; the game's one line about the missing display should be the only one. (The offscreen
+// driver is not on the list: a window on it is no display, and the game falls back to it
+// itself.)
 void SkipHopelessWayland() {
     if (std::strcmp(SDL_GetPlatform(), "Linux") != 0) return;
     if (std::getenv("SDL_VIDEODRIVER") || std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR")) return;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
+
+// Why a window that opened is no display anyone can see.
+std::string InvisibleDriverText() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked ? "SDL_VIDEODRIVER=" + SafeText::Quote(asked) + " shows no window"
+                 : std::string("the video driver \"") + (driver ? driver : "?") + "\" shows no window";
 }
 
 }  // namespace
@@ -104,7 +118,7 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     }
     std::error_code ec;
     if (!options.assetsDir.empty() && !fs::is_directory(options.assetsDir, ec)) {
-        err << PROGRAM << ": --assets: \"" << options.assetsDir << "\" is not a folder\n";
+        err << PROGRAM << ": --assets: " << SafeText::QuotePath(options.assetsDir) << " is not a folder\n";
         return BAD_USAGE;
     }
     if (scenes.empty()) {
@@ -112,7 +126,18 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
         return FAILED;
     }
 
+    // Where the game will write is checked before the first frame, not found out after the run.
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    if (const std::string why = OutputPath::CheckFolder(dataDir); !why.empty()) {
+        err << PROGRAM << ": " << (options.dataDir.empty() ? "the data folder " : "--data-dir: ")
+            << SafeText::QuotePath(dataDir) << " " << why << "\n";
+        return BAD_USAGE;
+    }
+    if (const std::string why = options.screenshot.empty() ? "" : OutputPath::CheckFile(options.screenshot);
+        !why.empty()) {
+        err << PROGRAM << ": --screenshot: " << SafeText::QuotePath(options.screenshot) << " " << why << "\n";
+        return BAD_USAGE;
+    }
     const std::string assetsDir = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
     bool headless = options.headless;
     std::optional<uint64_t> frames = options.frames;
@@ -128,7 +153,7 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     std::string error;
     std::unique_ptr<SdlWindow> window = SdlWindow::Create(windowOptions, error);
     if (window && !headless && !VisibleDisplay()) {
-        error = std::string("the video driver is \"") + SDL_GetCurrentVideoDriver() + "\"";
+        error = InvisibleDriverText();
         window.reset();
     }
     if (!window && !headless) {
@@ -137,6 +162,11 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
         if (screenshot.empty()) screenshot = (fs::path(dataDir) / FALLBACK_SCREENSHOT).string();
         err << PROGRAM << ": no display could be opened (" << error << "); running " << *frames
             << " frames headless instead\n";
+        if (const std::string why = OutputPath::CheckFile(screenshot); !why.empty()) {
+            err << PROGRAM << ": cannot write the last frame to " << SafeText::QuotePath(screenshot) << ": it " << why
+                << "\n";
+            return BAD_USAGE;
+        }
         windowOptions.offscreen = true;
         windowOptions.vsync = false;
         window = SdlWindow::Create(windowOptions, error);
@@ -153,6 +183,7 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
         headless ? std::make_unique<NullAudioDevice>() : OpenAlAudioDevice::CreateOrNull();
     auto backendOwner = std::make_unique<SdlBackend>(std::move(window), std::move(audio));
     SdlBackend& backend = *backendOwner;
+    backend.renderer().SetStatsOverlay(JGlobal::DISPLAY_FPS);
     Host host(std::move(backendOwner), std::make_unique<FilePrefStore>(dataDir));
     backend.SetScene(&host.scene());
     if (!script.events().empty())
@@ -183,8 +214,6 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     int result = OK;
     if (!screenshot.empty()) {
         host.DrawLastFrame();
-        const fs::path parent = fs::path(screenshot).parent_path();
-        if (!parent.empty()) fs::create_directories(parent, ec);
         if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot)) {
             out << PROGRAM << ": last frame written to " << screenshot << "\n";
         } else {

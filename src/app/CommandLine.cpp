@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/SafeText.h"
+
 namespace {
 
 enum class Kind { Flag, Value };
@@ -34,7 +36,7 @@ const OptionInfo* Find(std::string_view name) {
     return nullptr;
 }
 
-std::string Q(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Q(std::string_view s) { return SafeText::Quote(s); }
 
 // Digits only: no sign, no spaces, no trailing text.
 bool ParseCount(std::string_view text, uint64_t& value) {
@@ -140,6 +142,7 @@ std::string CommandLine::HelpText(std::string_view program) {
         else left += "  ";
         text += left + std::string(o.help) + "\n";
     }
-    text += "\nBad options and bad input files end the game with exit code 2.\n";
+    text += "\nBad options, bad input files and paths the game cannot write to end it with exit code 2,\n"
+            "before the first frame.\n";
     return text;
 }

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
+
+#include "platform/HostFile.h"
+#include "platform/SafeText.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool ParseFrame(std::string_view text, uint64_t& frame) {
 
 bool ParseCoordinate(std::string_view text, float& v) { return ParseNumber(text, v) && std::isfinite(v); }
 
-std::string Q(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Q(std::string_view s) { return SafeText::Quote(s); }
 
 // One line's event, or an error text.
 std::string ParseEvent(const std::vector<std::string_view>& w, InputScript::Event& e) {
@@ -83,6 +83,8 @@ std::string ParseEvent(const std::vector<std::string_view>& w, InputScript::Even
 bool InputScript::Parse(std::string_view text, const std::string& source, InputScript& out, std::string& error) {
     InputScript script;
     std::set<int64_t> down;
+    // The host holds a lifted finger until the next frame, so it still takes a place in its own.
+    size_t liftedThisFrame = 0;
     uint64_t lastFrame = 0;
     int lineNumber = 0;
     size_t pos = 0;
@@ -98,23 +100,34 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
         if (w.empty()) continue;
 
         const auto fail = [&](const std::string& what) {
-            error = source + ":" + std::to_string(lineNumber) + ": " + what;
+            error = SafeText::Escape(source) + ":" + std::to_string(lineNumber) + ": " + what;
             return false;
         };
         Event e;
         if (std::string why = ParseEvent(w, e); !why.empty()) return fail(why);
         if (e.frame < lastFrame)
             return fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame));
+        if (e.frame != lastFrame) liftedThisFrame = 0;
         lastFrame = e.frame;
         switch (e.kind) {
             case Kind::TouchDown:
-                if (!down.insert(e.id).second) return fail("touch " + std::to_string(e.id) + " is already down");
+                if (down.count(e.id)) return fail("touch " + std::to_string(e.id) + " is already down");
+                // The host would drop the extra finger without a word.
+                if (down.size() + liftedThisFrame >= static_cast<size_t>(HostInput::kMaxTouches))
+                    return fail("touch " + std::to_string(e.id) + " would be the " +
+                                std::to_string(down.size() + liftedThisFrame + 1) + "th finger in frame " +
+                                std::to_string(e.frame) + "; at most " + std::to_string(HostInput::kMaxTouches) +
+                                " are held at once (a finger lifted in a frame is held until the next)");
+                down.insert(e.id);
                 break;
             case Kind::TouchMove:
             case Kind::TouchUp:
             case Kind::TouchCancel:
                 if (!down.count(e.id)) return fail("touch " + std::to_string(e.id) + " is not down");
-                if (e.kind != Kind::TouchMove) down.erase(e.id);
+                if (e.kind != Kind::TouchMove) {
+                    down.erase(e.id);
+                    ++liftedThisFrame;
+                }
                 break;
             default:
                 break;
@@ -126,20 +139,12 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
-    std::error_code ec;
-    std::ifstream in;
-    // A folder opens like a file here and reads as empty.
-    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
-        error = "cannot read the input file " + Q(path);
+    const HostFile::Result file = HostFile::Read(path, kMaxFileBytes);
+    if (!file.ok()) {
+        error = "the input file " + SafeText::QuotePath(path) + " " + file.error;
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read the input file " + Q(path);
-        return false;
-    }
-    return Parse(text, path, out, error);
+    return Parse(file.bytes, path, out, error);
 }
 
 void InputScript::Apply(uint64_t frame, HostInput& input) {

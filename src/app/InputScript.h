@@ -17,7 +17,8 @@
 //   <frame> mouse <x> <y> down|up            the mouse and its left button from that frame on
 //
 // Positions are screen pixels, origin at the lower-left corner, y up. A touch must go down
-// before it moves or lifts, and cannot go down twice.
+// before it moves or lifts, and cannot go down twice; at most HostInput::kMaxTouches touches are
+// down at once.
 class InputScript {
 public:
     struct Event {
@@ -29,6 +30,9 @@ public:
         Vector2 position;
         bool buttonDown = false;
     };
+
+    // Far longer than any script written by hand or by a tool for a test run.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
 
     // False with "<source>:<line>: <what is wrong>" in error; out is then unchanged.
     static bool Parse(std::string_view text, const std::string& source, InputScript& out, std::string& error);

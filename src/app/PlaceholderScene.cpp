@@ -5,13 +5,14 @@
 #include "AtlasLayout.h"
 #include "app/SceneLayers.h"
 #include "framework/JAudioManager.h"
+#include "global/XSpriteLayerNames.h"
 #include "platform/Host.h"
 #include "platform/HostCamera.h"
 
 namespace {
-constexpr const char* BACKGROUND = "SpriteManager_Background";
-constexpr const char* CHARA = "SpriteManager_GameChara";
-constexpr const char* HUD = "SpriteManager_HUDGame";
+constexpr const char* BACKGROUND = XSpriteLayerNames::BACKGROUND;
+constexpr const char* CHARA = XSpriteLayerNames::GAMECHARA;
+constexpr const char* HUD = XSpriteLayerNames::HUDGAME;
 
 // Sets up a sprite to show the frames of one atlas region at their natural size.
 void ShowRegion(JSprite& sprite, const AtlasRegion& region) {

@@ -1,6 +1,6 @@
 #include "database/XDatabaseEp6.h"
 
-#include "bosses/XBossManagerType.h"
+#include "database/XBossManagerTypes.h"
 #include "database/XStageTable.h"
 
 namespace {

@@ -19,7 +19,7 @@ public:
     // point, a slot of a fly-away formation at most a fly-end point.
     std::optional<JIntVector2> m_homePoint;
     std::optional<JIntVector2> m_flyEndPoint;
-    // The live enemy made from this slot; rewritten at every stage build and never cleared, so
-    // it must not be followed once that stage's enemies are gone.
+    // The live enemy made from this slot, written at every stage build; none again once that
+    // stage's enemies are destroyed (XStageInfo::ClearEnemyRefs).
     XEnemyBase* m_enemyRef = nullptr;
 };

@@ -28,7 +28,20 @@ constexpr float kStepFrameTime = 1.0f / 60.0f;
 }  // namespace
 
 JSceneManager::JSceneManager() = default;
-JSceneManager::~JSceneManager() = default;
+
+JSceneManager::~JSceneManager() {
+    if (s_runningSceneSerial == m_sceneSerial) s_runningSceneSerial = 0;
+}
+
+void JSceneManager::OnSceneStart() {
+    s_runningSceneSerial = m_sceneSerial;
+    SceneStart();
+}
+
+void JSceneManager::OnSceneEnd() {
+    SceneEnd();
+    if (s_runningSceneSerial == m_sceneSerial) s_runningSceneSerial = 0;
+}
 
 HostText* JSceneManager::DebugOutputText() const {
     HostObject* obj = Host::Current().scene().Get(m_debugOutputGUI);
@@ -115,14 +128,13 @@ void JSceneManager::SceneStartBase() {
     m_fpsTimeleft = FPS_UPDATE_INTERVAL;
 }
 
-void JSceneManager::SceneFrame() {
-    Host& host = Host::Current();
-    const HostInput& keys = host.input();
-    float dt = host.time().deltaTime();
+void JSceneManager::SceneFrame(const HostFrame& frame) {
+    m_frame = frame;
+    float dt = frame.deltaTime;
 
-    if (keys.GetKeyDown(HostInput::Key::P)) m_bDebugPause = !m_bDebugPause;
+    if (GetKeyDown(HostInput::Key::P)) m_bDebugPause = !m_bDebugPause;
     if (m_bDebugPause) {
-        const bool k = keys.GetKeyDown(HostInput::Key::UpArrow);
+        const bool k = GetKeyDown(HostInput::Key::UpArrow);
         const bool p = m_bDebugStepKeyDownPrev;
         m_bDebugStepKeyDownPrev = k;
         if (k || !p) return;
@@ -132,7 +144,7 @@ void JSceneManager::SceneFrame() {
     // Frames per second over half-second windows. The host never hands out a frame time of 0, but
     // a step must not divide by zero whatever the caller does.
     m_fpsTimeleft -= dt;
-    if (dt > 0.0f) m_fpsAccum += host.time().timeScale / dt;
+    if (dt > 0.0f) m_fpsAccum += frame.timeScale / dt;
     ++m_fpsNumFrames;
     if (m_fpsTimeleft <= 0.0f) {
         const double mean = m_fpsNumFrames > 0 ? static_cast<double>(m_fpsAccum) / m_fpsNumFrames : 0.0;

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/Color.h"
+#include "platform/HostInput.h"
 #include "platform/HostSceneComponent.h"
 #include "platform/ObjectHandle.h"
 #include "platform/Vector2.h"
@@ -40,9 +42,18 @@ public:
     Vector2 ViewportMaxPos() const { return m_viewportMaxPos; }
     int FPS() const { return m_fps; }
     ObjectHandle SpriteTemplate() const { return m_spriteTemplate; }
+    // A number no other manager of this run carries, so a link kept as (manager, serial) can tell
+    // whether the manager it names is still the one running, even when a later manager was
+    // allocated at the same address.
+    uint64_t SceneSerial() const { return m_sceneSerial; }
+    // The serial of the manager between its start and end steps; 0 while none runs.
+    static uint64_t RunningSceneSerial() { return s_runningSceneSerial; }
     bool DebugPaused() const { return m_bDebugPause; }
 
     // No same-state guard: setting the current state again runs its exit and enter again.
+    // The keys of the frame being run, as the host handed them over; none before the first frame.
+    bool GetKeyDown(HostInput::Key key) const { return m_frame.input && m_frame.input->GetKeyDown(key); }
+
     void SetState(int newState);
     void DebugOutput(std::string_view text);
     void ClearDebugOutput();
@@ -56,13 +67,13 @@ public:
     // The three steps the host calls. A derived scene's start step runs SceneStartBase before it
     // builds anything; the game's scenes have end steps of their own that skip SceneEndBase.
     virtual void SceneStart() { SceneStartBase(); }
-    void SceneFrame();
+    void SceneFrame(const HostFrame& frame);
     virtual void SceneEnd() { SceneEndBase(); }
 
     // HostSceneComponent
-    void OnSceneStart() override { SceneStart(); }
-    void OnFrame() override { SceneFrame(); }
-    void OnSceneEnd() override { SceneEnd(); }
+    void OnSceneStart() override;
+    void OnFrame(const HostFrame& frame) override { SceneFrame(frame); }
+    void OnSceneEnd() override;
 
 protected:
     void SceneStartBase();
@@ -92,7 +103,13 @@ protected:
     int m_statePrev = -1;
     float m_stateTime = 0.0f;
     float m_sceneTime = 0.0f;
+    // The frame being run; its input pointer is the host's, which outlives every scene.
+    HostFrame m_frame;
 
 private:
     HostText* DebugOutputText() const;
+
+    static inline uint64_t s_lastSceneSerial = 0;
+    static inline uint64_t s_runningSceneSerial = 0;
+    const uint64_t m_sceneSerial = ++s_lastSceneSerial;
 };

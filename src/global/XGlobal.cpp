@@ -5,9 +5,9 @@
 #include <string>
 
 #include "framework/JTimeDisplay.h"
+#include "framework/JSystem.h"
 #include "framework/JTools.h"
 #include "global/XTimeText.h"
-#include "platform/Host.h"
 #include "platform/IPrefStore.h"
 
 namespace {
@@ -109,7 +109,7 @@ constexpr int MAX_RANGSTATUSLEVEL = XGlobal::NUM_RANGSTATUSLEVEL - 1;
 constexpr double MAX_BESTTIME = JTimeDisplay::GetMaxTime(JTimeDisplay::MODE::MM_SS_S);
 
 IPrefStore& Prefs() {
-    return Host::Current().Prefs();
+    return JSystem::Prefs();
 }
 
 std::string SlotKey(int slot, const char* name) {

@@ -119,7 +119,8 @@ public:
 
     // Once per run, at the start of the first scene: frame pacing, tools, language, settings,
     // entry paths and campaign, leaderboard queue, and the stored slot's progress. Writes nothing
-    // to the store; later calls return at once.
+    // to the store; later calls return at once. Defined in src/startup, above the database it
+    // builds, so that this library does not link the one above it.
     static void Initialize();
 
     // Saved settings and progress. Only the chosen slot's progress is ever in memory: loading

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "framework/JSceneManager.h"
+#include "framework/JSystem.h"
 #include "framework/JTools.h"
 #include "global/XTimeText.h"
-#include "platform/Host.h"
 #include "platform/IPrefStore.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr double NO_SUBMIT_TIME = std::numeric_limits<double>::max();
 
 IPrefStore& Prefs() {
-    return Host::Current().Prefs();
+    return JSystem::Prefs();
 }
 
 size_t At(int episode) {
@@ -214,18 +214,18 @@ void XLeaderboard::DoSubmitEpisodeClearExp(int episode, int exp) {
 
 void XLeaderboard::SetSceneManager(JSceneManager* sceneManager) {
     m_sceneManagerRef = sceneManager;
-    m_sceneComponentRef = sceneManager;
+    m_sceneSerial = sceneManager ? sceneManager->SceneSerial() : 0;
 }
 
 void XLeaderboard::Log(std::string_view text) {
     if (m_sceneManagerRef) {
-        // Only the host's current scene is known to be alive.
-        if (Host::Exists() && Host::Current().currentManager() == m_sceneComponentRef) {
+        // Only the running scene's manager is known to be alive.
+        if (m_sceneSerial == JSceneManager::RunningSceneSerial()) {
             m_sceneManagerRef->DebugOutput(text);
             return;
         }
         m_sceneManagerRef = nullptr;
-        m_sceneComponentRef = nullptr;
+        m_sceneSerial = 0;
         JTools::Log("[ERROR] XLeaderboard: the registered scene has ended; logging to the tool log");
     }
     JTools::Log(text);

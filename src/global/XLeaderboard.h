@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-class HostSceneComponent;
 class JSceneManager;
 
 // The queue of results waiting for the online leaderboards, kept in the preference store (shared
@@ -88,9 +88,9 @@ private:
 
     bool m_bInitialized = false;
     JSceneManager* m_sceneManagerRef = nullptr;
-    // The same manager as the host knows it, taken while the pointer was known to be good, so
-    // that a scene that ended without clearing its registration is noticed without touching it.
-    const HostSceneComponent* m_sceneComponentRef = nullptr;
+    // The registered manager's serial, so that a scene that ended without clearing its
+    // registration is noticed without touching it.
+    uint64_t m_sceneSerial = 0;
     std::string m_leaderboardId_Exp;
     EpisodeTexts m_leaderboardId_Score;
     EpisodeTexts m_leaderboardId_Time;

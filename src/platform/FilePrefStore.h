@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,15 +10,22 @@
 // The preference store of the real game: the in-memory store is the truth, and HostCommit makes
 // it durable in a folder when something was written since the last good commit:
 //   1. write "prefs.txt.tmp" and fsync it,
-//   2. move the current "prefs.txt" to "prefs.txt.bak" (the previous generation),
-//   3. rename the temporary file to "prefs.txt",
-//   4. fsync the folder.
-// A crash between any two steps leaves either the old or the new generation readable. A damaged
-// file never stops the game: its good entries are kept and the backup fills in the rest. A failed
-// commit is logged and tried again at the next one.
+//   2. hard-link the current "prefs.txt" as "prefs.txt.bak.new" (a copy where links are not
+//      supported) and
+//   3. rename that over "prefs.txt.bak": the backup is now the previous generation, and
+//      "prefs.txt" was never away,
+//   4. rename the temporary file to "prefs.txt",
+//   5. fsync the folder.
+// A crash between any two steps leaves a whole "prefs.txt" of the old or the new generation;
+// before the first commit is in place, a complete temporary file is the save. A damaged file
+// never stops the game: its good entries are kept and the backup fills in the rest. A file that
+// cannot be read at all (a folder, a FIFO, no permission, far too large) is renamed aside as
+// "<name>.unreadable" instead of being saved over. A failed commit is logged and tried again at
+// the next one; a commit whose rename succeeded is done, and a failed folder sync after it is
+// only retried, less and less often.
 class FilePrefStore : public IPrefStore {
 public:
-    enum class CommitStep { WriteTemp, SyncTemp, MoveToBackup, ReplaceMain, SyncFolder };
+    enum class CommitStep { WriteTemp, SyncTemp, LinkBackup, MoveToBackup, ReplaceMain, SyncFolder };
     enum class Fault {
         None,
         Fail,  // the step fails as a full disk or a vanished folder would
@@ -27,6 +35,10 @@ public:
     using FaultHook = std::function<Fault(CommitStep step)>;
 
     static constexpr const char* kFileName = "prefs.txt";
+    // Far more than the game ever writes; a larger file is not a save of this game.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
+    // Commits to wait before the next try of a failed folder sync, at most (about 8 s of frames).
+    static constexpr uint32_t kMaxSyncWait = 512;
 
     // Loads the store from the folder (created at the first commit if it does not exist).
     explicit FilePrefStore(std::string folder);
@@ -45,6 +57,8 @@ public:
 
     void SetFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
     bool commitPending() const { return m_memory.WriteCount() != m_committedWrites; }
+    // The last commit is in place, but the folder sync that makes its name durable failed.
+    bool folderSyncPending() const { return m_bSyncPending; }
     const MemoryPrefStore& memory() const { return m_memory; }
 
     const std::string& folder() const { return m_folder; }
@@ -54,8 +68,13 @@ public:
 
 private:
     void Load();
+    // Renames a file that cannot be read out of the way; false (logged) when that fails.
+    bool SetAside(const std::string& path, const std::string& why);
     // False when the commit failed (logged) or was cut short.
     bool Commit();
+    bool KeepBackup(CommitStep& failedAt);
+    bool SyncFolder();
+    void RetryFolderSync();
     Fault Ask(CommitStep step) const { return m_faultHook ? m_faultHook(step) : Fault::None; }
     bool Failed(const std::string& what);
 
@@ -72,4 +91,9 @@ private:
     bool m_keepBackup = false;
     bool m_failing = false;
     bool m_dead = false;
+    // A file that could not be read could not be set aside either: saving would overwrite it.
+    bool m_bSavingOff = false;
+    bool m_bSyncPending = false;
+    uint32_t m_syncWait = 0;
+    uint32_t m_syncCountdown = 0;
 };

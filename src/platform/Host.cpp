@@ -95,7 +95,7 @@ bool Host::RunFrame() {
     }
 
     m_time.BeginFrame(m_fixedFrameTime > 0.0f ? m_fixedFrameTime : elapsed);
-    if (m_manager) m_manager->OnFrame();
+    if (m_manager) m_manager->OnFrame({m_time.deltaTime(), m_time.timeScale, &m_input});
     audio().Update(m_time.deltaTime());
 
     m_lastFrameDrawn = m_drawEveryFrame || m_drawRequested || m_quitRequested;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -6,6 +7,9 @@
 // A decoded sound clip: 16-bit PCM, interleaved. A stand-in clip (the file was missing or
 // unreadable) is a short silence.
 struct HostAudioClip {
+    // The most sample bytes an audio device takes in one buffer (OpenAL counts them in an int).
+    static constexpr size_t kMaxBytes = 0x7fffffff;
+
     std::string path;
     int sampleRate = 44100;
     int channels = 1;

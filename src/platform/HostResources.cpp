@@ -1,30 +1,15 @@
 #include "platform/HostResources.h"
 
-#include <array>
-#include <fstream>
-
 #include "platform/HostAudioClip.h"
+#include "platform/HostFile.h"
 #include "platform/HostLog.h"
 #include "platform/IRenderer.h"
+#include "platform/PngHeader.h"
+#include "platform/SafeText.h"
 
 namespace {
-// Width and height from a PNG header, for backends that draw nothing.
-bool ReadPngSize(const std::string& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 24> h{};
-    if (!in.read(reinterpret_cast<char*>(h.data()), h.size())) return false;
-    static constexpr unsigned char kSig[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-    for (int i = 0; i < 8; ++i)
-        if (h[i] != kSig[i]) return false;
-    auto be32 = [&](int at) {
-        return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | uint32_t(h[at + 3]);
-    };
-    const uint32_t w = be32(16), hh = be32(20);
-    if (w == 0 || hh == 0 || w > 16384 || hh > 16384) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(hh);
-    return true;
-}
+// Pictures the null backend sizes but never decodes.
+constexpr int kMaxUndrawnSide = 16384;
 
 std::shared_ptr<HostTexture> WhiteTexture(const std::string& path, int w, int h) {
     auto tex = std::make_shared<HostTexture>();
@@ -40,50 +25,57 @@ std::shared_ptr<HostTexture> WhiteTexture(const std::string& path, int w, int h)
 
 HostResources::HostResources(std::string assetRoot) : m_assetRoot(std::move(assetRoot)) {}
 
-std::string HostResources::ResolveFile(const std::string& relativePath) const {
+std::string HostResources::ResolveFile(const std::string& relativePath, std::string* why) const {
     if (relativePath.empty() || m_assetRoot.empty()) return {};
     const std::string full = m_assetRoot + "/" + relativePath;
-    std::ifstream in(full, std::ios::binary);
-    return in.good() ? full : std::string();
+    // Opened non-blocking and checked, so that a FIFO or a device in the asset folder cannot
+    // block the decoders that open the file after this.
+    const HostFile::Result probe = HostFile::Probe(full, kMaxAssetBytes);
+    if (probe.ok()) return full;
+    if (why && probe.status != HostFile::Status::Missing) *why = probe.error;
+    return {};
 }
 
-void HostResources::ReportMissingOnce(const std::string& what, const std::string& path) {
+void HostResources::ReportMissingOnce(const std::string& what, const std::string& path, const std::string& why) {
     if (!m_reported.insert(what + ":" + path).second) return;
-    HostLog::Write("[host] missing " + what + " \"" + path + "\", using a stand-in");
+    std::string line = "[host] ";
+    if (why.empty()) {
+        line += "missing " + what + " " + SafeText::QuotePath(path);
+        if (!m_bFolderNamed && what != "material") {
+            line += m_assetRoot.empty() ? " (there is no asset folder)"
+                                        : " in the asset folder " + SafeText::QuotePath(m_assetRoot);
+            m_bFolderNamed = true;
+        }
+    } else {
+        line += what + " " + SafeText::QuotePath(path) + " " + why;
+    }
+    HostLog::Write(line + ", using a stand-in");
 }
 
 std::shared_ptr<HostTexture> HostResources::LoadTexture(const std::string& relativePath, int expectedWidth,
                                                         int expectedHeight) {
     if (auto it = m_textures.find(relativePath); it != m_textures.end()) return it->second;
     std::shared_ptr<HostTexture> tex;
-    const std::string file = ResolveFile(relativePath);
+    std::string why;
+    const std::string file = ResolveFile(relativePath, &why);
     if (!file.empty()) {
-        HostTexture::Decode decode = m_renderer ? m_renderer->ImageDecoder(file) : HostTexture::Decode();
-        int w = 0, h = 0;
-        if (ReadPngSize(file, w, h)) {
-            // The header gives the size the scene needs now; the pixels wait until a layer uses
-            // the texture, so that atlases no layer shows are never decoded.
+        if (m_renderer) {
+            tex = m_renderer->LoadTexture(file);
+            if (!tex) why = "cannot be drawn";
+        } else if (const std::string bad = PngHeader::Check(file, kMaxUndrawnSide); !bad.empty()) {
+            why = bad;
+        } else {
+            int w = 0, h = 0;
+            PngHeader::ReadSize(file, w, h, why);
             tex = std::make_shared<HostTexture>();
             tex->width = w;
             tex->height = h;
-            tex->decode = std::move(decode);
-        } else if (decode) {
-            // Not a PNG header: only the decode can tell the size.
-            HostImage image = decode();
-            if (!image.empty()) {
-                tex = std::make_shared<HostTexture>();
-                tex->width = image.width;
-                tex->height = image.height;
-                tex->decode = [image = std::move(image)] { return image; };
-            } else {
-                HostLog::Write("[host] cannot read \"" + file + "\": " + image.error);
-            }
         }
     }
     if (tex) {
         tex->path = relativePath;
     } else {
-        ReportMissingOnce("texture", relativePath);
+        ReportMissingOnce("texture", relativePath, why);
         tex = WhiteTexture(relativePath, expectedWidth, expectedHeight);
     }
     m_textures.emplace(relativePath, tex);
@@ -108,16 +100,23 @@ void HostResources::RegisterClip(const std::string& path, std::shared_ptr<HostAu
 std::shared_ptr<HostAudioClip> HostResources::LoadClip(const std::string& path) {
     if (auto it = m_clips.find(path); it != m_clips.end()) return it->second;
     std::shared_ptr<HostAudioClip> clip;
+    std::string why;
     if (m_clipDecoder) {
         for (const char* ext : {".ogg", ".wav"}) {
-            const std::string file = ResolveFile(path + ext);
-            if (file.empty()) continue;
+            std::string bad;
+            const std::string file = ResolveFile(path + ext, &bad);
+            if (file.empty()) {
+                if (why.empty() && !bad.empty()) why = "(" + std::string(ext) + ") " + bad;
+                continue;
+            }
             clip = m_clipDecoder(file);
             if (clip) break;
+            // The decoder has said why.
+            if (why.empty()) why = "(" + std::string(ext) + ") cannot be decoded";
         }
     }
     if (!clip) {
-        ReportMissingOnce("clip", path);
+        ReportMissingOnce("clip", path, why);
         return nullptr;
     }
     clip->path = path;

@@ -41,11 +41,16 @@ public:
     // Tests and tools: a clip under a path without any file.
     void RegisterClip(const std::string& path, std::shared_ptr<HostAudioClip> clip);
 
-    // "<root>/<relative>" when it names a readable file, else empty.
-    std::string ResolveFile(const std::string& relativePath) const;
+    // "<root>/<relative>" when it names a regular file of at most kMaxAssetBytes that can be
+    // opened, else empty (with the reason in why, when given).
+    std::string ResolveFile(const std::string& relativePath, std::string* why = nullptr) const;
+
+    // No picture or sound of the game comes near; a larger file is not one of its assets.
+    static constexpr size_t kMaxAssetBytes = 256u << 20;
 
 private:
-    void ReportMissingOnce(const std::string& what, const std::string& path);
+    // why: empty when nothing was found, else what was wrong with what was found.
+    void ReportMissingOnce(const std::string& what, const std::string& path, const std::string& why = {});
 
     std::string m_assetRoot;
     IRenderer* m_renderer = nullptr;
@@ -54,4 +59,6 @@ private:
     std::map<std::string, HostMaterial> m_materials;
     std::map<std::string, std::shared_ptr<HostAudioClip>> m_clips;
     std::set<std::string> m_reported;
+    // The asset folder is named in the first report of a missing file only.
+    bool m_bFolderNamed = false;
 };

@@ -193,6 +193,7 @@ PrefFileFormat::Result PrefFileFormat::Read(std::string_view bytes) {
         }
         ++result.badLines;
     }
+    result.endLine = endSeen;
     result.complete = endSeen && endCountMatches && !afterEnd && result.badLines == 0;
     return result;
 }

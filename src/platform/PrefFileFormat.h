@@ -29,6 +29,7 @@ public:
         Header header = Header::Damaged;
         int badLines = 0;
         bool complete = false;  // the end line was read and its count matched
+        bool endLine = false;   // an end line was read, whether or not its count matched
 
         // Nothing was wrong: the entries are the whole generation.
         bool intact() const { return header == Header::Ok && badLines == 0 && complete; }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +42,7 @@ public:
         ++m_r.starts;
         m_r.firstRandom = JTools::UnitRand();
     }
-    void OnFrame() override {
+    void OnFrame(const HostFrame&) override {
         Host& host = Host::Current();
         const HostInput& in = host.input();
         if (in.GetKeyDown(HostInput::Key::P)) m_r.pFrames.push_back(m_r.frames);
@@ -111,9 +112,9 @@ protected:
     };
     Process RunBinary(const std::string& env, const std::string& args) const {
         const std::string outFile = Path("stdout.txt"), errFile = Path("stderr.txt");
-        // The GL driver keeps memory until exit, which the leak checker of a sanitizer build would
-        // count against the game.
-        const std::string cmd = "env ASAN_OPTIONS=detect_leaks=0 " + env + " '" VORLU_BINARY_DIR "/vorlu' " + args +
+        // In the sanitizer build the leak checker runs at the game's exit as it is set for the
+        // tests: a clean run must exit 0 there too.
+        const std::string cmd = "env " + env + " '" VORLU_BINARY_DIR "/vorlu' " + args +
                                 " >'" + outFile + "' 2>'" + errFile + "'";
         const int status = std::system(cmd.c_str());
         Process p;
@@ -177,6 +178,7 @@ TEST_F(AppTest, SeedMakesRunsRepeatable) {
 
 TEST_F(AppTest, UsageProblemsExitWithCodeTwoAndSayWhy) {
     WriteFile("bad.txt", "1 key P\n2 tap 3 4\n");
+    ASSERT_EQ(::mkfifo(Path("fifo.txt").c_str(), 0644), 0);
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -186,9 +188,11 @@ TEST_F(AppTest, UsageProblemsExitWithCodeTwoAndSayWhy) {
     const Case cases[] = {
         {{"--frames", "x"}, 2, "vorlu: --frames needs a whole number", ""},
         {{"--nope"}, 2, "Try 'vorlu --help'", ""},
-        {{"--input", Path("missing.txt")}, 2, "cannot read the input file", ""},
+        {{"--input", Path("missing.txt")}, 2, "the input file \"" + Path("missing.txt") + "\" does not exist", ""},
         {{"--input", Path("bad.txt")}, 2, Path("bad.txt") + ":2: unknown event \"tap\"", ""},
-        {{"--input", m_dir.string()}, 2, "cannot read the input file", ""},
+        {{"--input", m_dir.string()}, 2, "the input file \"" + m_dir.string() + "\" is a folder", ""},
+        {{"--input", Path("fifo.txt")}, 2, "the input file \"" + Path("fifo.txt") + "\" is a FIFO", ""},
+        {{"--input", "/dev/zero"}, 2, "the input file \"/dev/zero\" is a device", ""},
         {{"--assets", Path("no-such-folder")}, 2, "is not a folder", ""},
         {{"--help"}, 0, "", "--data-dir DIR"},
         {{"--version"}, 0, "", "vorlu " VORLU_VERSION},
@@ -216,7 +220,7 @@ TEST_F(AppTest, SceneTableKeepsOrderAndRefusesDuplicates) {
     EXPECT_TRUE(table.Add("Second", &PlaceholderScene::Build));
     EXPECT_EQ(table.first(), "Recording");
     ASSERT_EQ(table.entries().size(), 2u);
-    EXPECT_EQ(SceneTable::Game().first(), PlaceholderScene::NAME);
+    EXPECT_EQ(SceneTable::Game().first(), "Game") << "the run starts in the Game scene until the logo scene exists";
 }
 
 TEST_F(AppTest, GameBinaryRunsHeadlessAndListsItsOptions) {
@@ -240,17 +244,93 @@ TEST_F(AppTest, WithoutADisplayTheGameSaysSoOnceAndWritesItsLastFrame) {
     const Process p = RunBinary("SDL_VIDEODRIVER=offscreen", "--data-dir '" + Path("data") + "'");
     EXPECT_EQ(p.exitCode, 0) << p.err;
     EXPECT_EQ(CountLines(p.err, "vorlu:"), 1) << p.err;
-    EXPECT_NE(p.err.find("no display could be opened"), std::string::npos) << p.err;
+    // The offscreen driver is no display: the environment asked for it, not the game.
+    EXPECT_NE(p.err.find("no display could be opened (SDL_VIDEODRIVER=\"offscreen\" shows no window)"),
+              std::string::npos)
+        << p.err;
     const std::string png = (fs::path(Path("data")) / App::FALLBACK_SCREENSHOT).string();
     EXPECT_NE(p.out.find(png), std::string::npos) << p.out;
     EXPECT_TRUE(IsPng(png));
 }
 
-TEST_F(AppTest, WithoutAnyWayToDrawTheGameStopsCleanly) {
-    // SDL's dummy driver has windows but no GL, not even offscreen.
-    const Process p = RunBinary("SDL_VIDEODRIVER=dummy", "--data-dir '" + Path("data") + "'");
-    EXPECT_EQ(p.exitCode, App::FAILED) << p.err;
-    EXPECT_NE(p.err.find("no display could be opened"), std::string::npos) << p.err;
-    EXPECT_NE(p.err.find("cannot draw, not even offscreen"), std::string::npos) << p.err;
-    EXPECT_FALSE(fs::exists(fs::path(Path("data")) / App::FALLBACK_SCREENSHOT));
+// Many CI machines set SDL_VIDEODRIVER, and a desktop driver without its display fails; the
+// game's own offscreen drawing must work whatever it says.
+TEST_F(AppTest, HeadlessAndTheNoDisplayFallbackWorkWhateverTheEnvironmentAsksFor) {
+    struct Case {
+        const char* env;
+        bool headless;
+    };
+    const Case cases[] = {
+        {"SDL_VIDEODRIVER=dummy", true},
+        {"SDL_VIDEODRIVER=dummy", false},
+        {"-u DISPLAY SDL_VIDEODRIVER=x11", true},
+        {"-u DISPLAY SDL_VIDEODRIVER=x11", false},
+        {"-u WAYLAND_DISPLAY SDL_VIDEODRIVER=wayland", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.env) + (c.headless ? " --headless" : ""));
+        fs::remove_all(Path("data"));
+        const std::string png = c.headless ? Path("run.png") : (fs::path(Path("data")) / App::FALLBACK_SCREENSHOT).string();
+        fs::remove(png);
+        const Process p = RunBinary(c.env, std::string(c.headless ? "--headless --screenshot '" + png + "' " : "") +
+                                               "--frames 3 --data-dir '" + Path("data") + "'");
+        EXPECT_EQ(p.exitCode, 0) << p.err;
+        EXPECT_TRUE(IsPng(png));
+        EXPECT_NE(p.out.find("last frame written to " + png), std::string::npos) << p.out;
+        EXPECT_EQ(CountLines(p.err, "vorlu:"), c.headless ? 0 : 1) << p.err;
+        if (!c.headless) {
+            EXPECT_NE(p.err.find("no display could be opened"), std::string::npos) << p.err;
+        }
+    }
+}
+
+namespace {
+// A folder nothing can be made in, whoever runs the test (root writes past permission bits).
+std::string FolderNothingCanBeMadeIn(const fs::path& scratch) {
+    if (::geteuid() == 0) return "/sys";
+    const fs::path p = scratch / "read-only";
+    fs::create_directories(p);
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_exec);
+    return p.string();
+}
+}  // namespace
+
+TEST_F(AppTest, UnwritableOutputPathsStopTheGameBeforeAnyFrameWithTheReason) {
+    WriteFile("file.txt", "a file");
+    fs::create_directories(Path("shots"));
+    const std::string readOnly = FolderNothingCanBeMadeIn(m_dir);
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"--data-dir", Path("file.txt")}, "--data-dir: \"" + Path("file.txt") + "\" is not a folder"},
+        {{"--data-dir", Path("file.txt/save")}, "--data-dir: \"" + Path("file.txt/save") + "\" cannot be made: Not a directory"},
+        {{"--data-dir", readOnly}, "--data-dir: \"" + readOnly + "\" cannot be written: Permission denied"},
+        {{"--screenshot", Path("shots")}, "--screenshot: \"" + Path("shots") + "\" is a folder"},
+        {{"--screenshot", Path("file.txt/last.png")},
+         "--screenshot: \"" + Path("file.txt/last.png") + "\" has a file, not a folder, in its path"},
+        {{"--screenshot", readOnly + "/last.png"},
+         "--screenshot: \"" + readOnly + "/last.png\" is in the folder \"" + readOnly +
+             "\", which cannot be written: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Record r;
+        std::vector<std::string> args = {"--headless", "--frames", "2", "--data-dir", Path("data")};
+        if (c.args[0] == "--data-dir") args.erase(args.begin() + 3, args.end());
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Main(args, TableFor(r)), App::BAD_USAGE);
+        EXPECT_EQ(err.str(), "vorlu: " + c.expected + "\n");
+        EXPECT_EQ(r.starts, 0) << "no frame runs";
+    }
+
+    // The fallback's picture goes into the data folder, where something else is in the way.
+    fs::create_directories(fs::path(Path("data")) / App::FALLBACK_SCREENSHOT);
+    Record r;
+    EXPECT_EQ(Main({"--data-dir", Path("data")}, TableFor(r)), App::BAD_USAGE);
+    const std::string png = (fs::path(Path("data")) / App::FALLBACK_SCREENSHOT).string();
+    EXPECT_NE(err.str().find("vorlu: cannot write the last frame to \"" + png + "\": it is a folder\n"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(r.starts, 0);
 }

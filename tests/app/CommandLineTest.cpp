@@ -54,6 +54,8 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"-h"}, "unknown option \"-h\""},
         {{"level3"}, "unexpected argument \"level3\""},
+        {{"--\x1b]0;owned\a"}, "unknown option \"--\\x1b]0;owned\\x07\""},
+        {{"--frames", "1\n2"}, "not \"1\\x0a2\""},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "--headless"}, "--frames needs a value"},
         {{"--frames", "0"}, "at least 1"},

@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/InputScript.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// Ten touches down in frame 1, as many as the host holds.
+std::string TenFingersDown() {
+    std::string text;
+    for (int id = 0; id < HostInput::kMaxTouches; ++id) text += "1 touch down " + std::to_string(id) + " 5 5\n";
+    return text;
+}
 
 const char* kScript = R"(# a tap, a drag and the pause keys
 0 key P
@@ -106,13 +117,19 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
         {"4 mouse 1 2 left", "mouse button must be down or up"},
         {"4 mouse x 2 down", "mouse position"},
         {"5 key P\n4 key P", "s.txt:2: frame 4 comes after frame 5"},
+        {TenFingersDown() + "2 touch down 10 5 5", "s.txt:11: touch 10 would be the 11th finger in frame 2"},
+        {TenFingersDown() + "2 touch up 3 5 5\n2 touch down 10 5 5", "s.txt:12: touch 10 would be the 11th"},
+        // Bad input is quoted short, and nothing in it reaches a terminal as a control sequence.
+        {"4 key \x1b[2J\x9b", "unknown key \"\\x1b[2J\\x9b\""},
+        {"4 key " + std::string(5000000, 'A'), "unknown key \"" + std::string(40, 'A') + "\"... (5000000 bytes)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         InputScript script;
         std::string error;
         EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", script, error));
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        EXPECT_LT(error.size(), 160u);
         EXPECT_TRUE(script.events().empty());
     }
 }
@@ -129,19 +146,94 @@ TEST(InputScript, CommentsBlankLinesAndWindowsLineEndsAreFine) {
     EXPECT_TRUE(script.events().empty());
 }
 
-TEST(InputScript, LoadReadsAFileAndReportsAMissingOne) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("vorlu-input-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+TEST(InputScript, TenFingersMayBeDownAtOnceAndLiftedOnesMakeRoom) {
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(InputScript::Parse(TenFingersDown() + "2 touch up 3 5 5\n3 touch down 10 5 5\n", "s", script, error))
+        << error;
+    HostInput input;
+    for (uint64_t frame = 0; frame < 4; ++frame) {
+        input.BeginFrame();
+        script.Apply(frame, input);
+    }
+    EXPECT_EQ(input.touchCount(), HostInput::kMaxTouches) << "the tenth finger down is not dropped";
+}
+
+namespace {
+enum class Hostile { Missing, Folder, Fifo, EndlessDevice, TooLarge, Unreadable };
+
+// A scratch folder with one input file (or something else) in it.
+class InputFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("vorlu-input-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Make(Hostile kind) const {
+        const fs::path p = m_dir / "input.txt";
+        fs::remove_all(p);
+        switch (kind) {
+            case Hostile::Missing:
+                break;
+            case Hostile::Folder:
+                fs::create_directories(p);
+                break;
+            case Hostile::Fifo:
+                EXPECT_EQ(::mkfifo(p.c_str(), 0644), 0);
+                break;
+            case Hostile::EndlessDevice:
+                return "/dev/zero";
+            case Hostile::TooLarge:
+                std::ofstream(p, std::ios::binary) << std::string(InputScript::kMaxFileBytes + 1, '\n');
+                break;
+            case Hostile::Unreadable:
+                // Root reads past any permission; this file fails to read for everyone.
+                if (::geteuid() == 0) {
+                    fs::create_symlink("/proc/self/mem", p);
+                } else {
+                    std::ofstream(p) << "1 key P\n";
+                    fs::permissions(p, fs::perms::none);
+                }
+                break;
+        }
+        return p.string();
+    }
+
+    fs::path m_dir;
+};
+}  // namespace
+
+TEST_F(InputFileTest, LoadReadsAFileAndSaysWhyAnotherCannotBeRead) {
     {
-        std::ofstream out(path);
+        std::ofstream out(m_dir / "good.txt");
         out << kScript;
     }
     InputScript script;
     std::string error;
-    EXPECT_TRUE(InputScript::Load(path.string(), script, error)) << error;
+    EXPECT_TRUE(InputScript::Load((m_dir / "good.txt").string(), script, error)) << error;
     EXPECT_EQ(script.events().size(), 10u);
-    std::filesystem::remove(path);
 
-    EXPECT_FALSE(InputScript::Load(path.string(), script, error));
-    EXPECT_EQ(error, "cannot read the input file \"" + path.string() + "\"");
+    struct Case {
+        Hostile kind;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Hostile::Missing, "does not exist"},
+        {Hostile::Folder, "is a folder"},
+        {Hostile::Fifo, "is a FIFO"},
+        {Hostile::EndlessDevice, "is a device"},
+        {Hostile::TooLarge, "more than the 16777216 allowed"},
+        {Hostile::Unreadable, ::geteuid() == 0 ? "cannot be read: Input/output error" : "cannot be opened: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string path = Make(c.kind);
+        EXPECT_FALSE(InputScript::Load(path, script, error));
+        EXPECT_EQ(error.rfind("the input file \"" + path + "\" ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        EXPECT_EQ(script.events().size(), 10u) << "the script is left as it was";
+    }
 }

@@ -57,15 +57,15 @@ TEST_P(SceneLayersTest, CreatesEveryNamedLayerInTableOrder) {
         EXPECT_NE(objects.Find("SpriteManager_" + name), nullptr) << scene << " lacks " << name;
 
     for (size_t i = 0; i < table.size(); ++i) {
-        const HostObject* o = objects.Find(SceneLayers::ObjectName(table[i]));
+        const HostObject* o = objects.Find(table[i].objectName);
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->spriteLayer->layerOrder(), static_cast<int>(i)) << o->name();
         EXPECT_EQ(o->rendererEnabled, table[i].rendererOn) << o->name();
         const HostMaterial& m = o->spriteLayer->material();
-        EXPECT_EQ(m.textureWidth(), table[i].textureWidth) << o->name();
-        EXPECT_EQ(m.textureHeight(), table[i].textureHeight) << o->name();
+        EXPECT_EQ(m.textureWidth(), table[i].atlas.width) << o->name();
+        EXPECT_EQ(m.textureHeight(), table[i].atlas.height) << o->name();
         const HostMaterial* registered =
-            t.host().resources().LoadMaterial(SceneLayers::MaterialPath(table[i].name));
+            t.host().resources().LoadMaterial(SceneLayers::MaterialPath(SceneLayers::LayerName(table[i])));
         ASSERT_NE(registered, nullptr) << o->name();
         EXPECT_EQ(registered->mainTex, m.mainTex);
         EXPECT_EQ(registered->blend, m.blend);
@@ -86,12 +86,15 @@ TEST_P(SceneLayersTest, AtlasSizesMatchTheAtlasList) {
         int w = 0, h = 0;
         if (fields >> name >> w >> h) listed[name] = {w, h};
     }
-    auto check = [&](const char* atlas, int w, int h) {
+    auto check = [&](const AtlasSheet& sheet) {
+        std::string atlas = sheet.path;
+        ASSERT_TRUE(atlas.starts_with("Atlas/") && atlas.ends_with(".png")) << atlas;
+        atlas = atlas.substr(6, atlas.size() - 10);
         ASSERT_TRUE(listed.count(atlas)) << atlas << " is not in assets/atlases.txt";
-        EXPECT_EQ(listed[atlas], std::make_pair(w, h)) << atlas;
+        EXPECT_EQ(listed[atlas], std::make_pair(sheet.width, sheet.height)) << atlas;
     };
-    for (const auto& layer : SceneLayers::ForScene(GetParam())) check(layer.atlas, layer.textureWidth, layer.textureHeight);
-    for (const auto& m : SceneLayers::ExtraMaterials(GetParam())) check(m.atlas, m.textureWidth, m.textureHeight);
+    for (const auto& layer : SceneLayers::ForScene(GetParam())) check(layer.atlas);
+    for (const auto& m : SceneLayers::ExtraMaterials(GetParam())) check(m.atlas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneLayersTest, ::testing::Values("Logo", "Title", "Game"));

@@ -33,11 +33,14 @@ TEST(SceneResources, EveryAtlasTheScenesNameLoadsFromTheAssetFolder) {
     resources.SetRenderer(&renderer);
 
     std::set<std::string> checked;
-    auto check = [&](const char* atlas, int width, int height) {
+    auto check = [&](const AtlasSheet& sheet) {
+        const char* atlas = sheet.path;
+        const int width = sheet.width;
+        const int height = sheet.height;
         if (!checked.insert(atlas).second) return;
-        const auto tex = resources.LoadTexture(SceneLayers::AtlasPath(atlas), width, height);
+        const auto tex = resources.LoadTexture(atlas, width, height);
         ASSERT_NE(tex, nullptr);
-        EXPECT_FALSE(tex->standIn) << SceneLayers::AtlasPath(atlas) << " is not in " << root;
+        EXPECT_FALSE(tex->standIn) << atlas << " is not in " << root;
         EXPECT_EQ(tex->width, width) << atlas;
         EXPECT_EQ(tex->height, height) << atlas;
         const HostImage image = tex->TakeImage();
@@ -46,8 +49,8 @@ TEST(SceneResources, EveryAtlasTheScenesNameLoadsFromTheAssetFolder) {
         EXPECT_EQ(image.height, height) << atlas;
     };
     for (const char* scene : {SceneLayers::LOGO_SCENE, SceneLayers::TITLE_SCENE, SceneLayers::GAME_SCENE}) {
-        for (const auto& layer : SceneLayers::ForScene(scene)) check(layer.atlas, layer.textureWidth, layer.textureHeight);
-        for (const auto& m : SceneLayers::ExtraMaterials(scene)) check(m.atlas, m.textureWidth, m.textureHeight);
+        for (const auto& layer : SceneLayers::ForScene(scene)) check(layer.atlas);
+        for (const auto& m : SceneLayers::ExtraMaterials(scene)) check(m.atlas);
     }
     EXPECT_EQ(checked.size(), 20u);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "database/XDatabase.h"
 #include "database/XEpisodeInfo.h"
 #include "global/XGlobal.h"
 
@@ -102,6 +105,41 @@ TEST(XEnemyInfo, NewSlotIsEmpty) {
     EXPECT_FALSE(slot.m_flyEndPoint.has_value());
     EXPECT_EQ(slot.m_enemyRef, nullptr);
     EXPECT_EQ(slot.m_myFormationInfo, nullptr);
+}
+
+// The links name enemies that the enemy manager destroys with the stage; clearing one stage
+// reaches every slot of every wave and formation, and no other stage's.
+TEST(XStageInfo, ClearEnemyRefsEmptiesEverySlotOfThatStageOnly) {
+    XStageInfo stage, other, boss;
+    boss.m_bossType = XBossManagerTypes::SHARK;
+    for (XStageInfo* s : {&stage, &other}) {
+        for (int w = 0; w < 2; ++w) {
+            XWaveInfo* wave = XDatabase::AddWave(s, 1.0f);
+            XFormationInfo* home = XDatabase::AddFormationHome(wave, 0.0f);
+            XDatabase::AddEnemy(home, ENEMYTYPE::STARFISH, JIntVector2(1, 2));
+            XDatabase::AddEnemy(home, ENEMYTYPE::SNAIL, JIntVector2(2, 2));
+            XFormationInfo* fly = XDatabase::AddFormationFly(wave, 0.5f, ENTRYTYPE::TOP, 0, 0, FLAG::NONE, 300.0f, 0.2f);
+            XDatabase::AddEnemy(fly, ENEMYTYPE::BUTTERFLY);
+        }
+    }
+    // Stand-ins for live enemies: the records never follow the links.
+    int enemies[1];
+    auto* live = reinterpret_cast<XEnemyBase*>(enemies);
+    std::vector<XEnemyInfo*> stageSlots, otherSlots;
+    for (auto [s, slots] : {std::pair{&stage, &stageSlots}, std::pair{&other, &otherSlots}})
+        for (const auto& wave : s->m_waveList)
+            for (const auto& formation : wave->m_formationList)
+                for (const auto& slot : formation->m_enemyList) {
+                    slot->m_enemyRef = live;
+                    slots->push_back(slot.get());
+                }
+    ASSERT_EQ(stageSlots.size(), 6u);
+
+    stage.ClearEnemyRefs();
+    for (const XEnemyInfo* slot : stageSlots) EXPECT_EQ(slot->m_enemyRef, nullptr);
+    for (const XEnemyInfo* slot : otherSlots) EXPECT_EQ(slot->m_enemyRef, live);
+    boss.ClearEnemyRefs();  // no waves: nothing to do, nothing to trip over
+    EXPECT_TRUE(boss.m_waveList.empty());
 }
 
 TEST(FLAG, BitsCombine) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "BuiltCampaign.h"
-#include "global/GlobalStateGuard.h"
+#include "support/GlobalStateGuard.h"
 #include "global/XGlobal.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BuiltCampaign.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "database/XDatabaseEntryPath.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "BuiltCampaign.h"
 #include "StageSummary.h"
-#include "bosses/XBossManagerType.h"
+#include "database/XBossManagerTypes.h"
 #include "database/XFormationInfo.h"
 #include "database/XStageInfo.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "JToolsLogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JAnimSprite.h"
 #include "support/SpriteTestScene.h"
 
@@ -185,12 +185,12 @@ TEST_F(JAnimSpriteTest, SequencesThatCannotPlayLogOnceAndDoNothing) {
     s.Update(0.12f);
     ASSERT_EQ(s.GetUVFrameIndex(), 2);
 
-    JToolsLogCapture log;
+    LogCapture log;
     for (int bad : {-1, 2, 99, 2}) s.PlayAnim(bad, true, true, 0.0f);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
     s.PlayAnim(empty, true, true, 0.0f);
     s.PlayAnim(empty, true, true, 0.0f);
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 2u);
     // The sequence that was playing goes on.
     EXPECT_EQ(s.GetAnimIndex(), anim);
     EXPECT_EQ(s.GetUVFrameIndex(), 2);
@@ -199,7 +199,7 @@ TEST_F(JAnimSpriteTest, SequencesThatCannotPlayLogOnceAndDoNothing) {
     s.GetAnimSequence(anim)->SetDuration(0.0f);
     s.Update(0.01f);
     EXPECT_FALSE(s.IsAnimPlaying());
-    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 // Emptying the sequence that plays leaves no entry to pick: a repeating one would take the
@@ -207,7 +207,7 @@ TEST_F(JAnimSpriteTest, SequencesThatCannotPlayLogOnceAndDoNothing) {
 TEST_F(JAnimSpriteTest, SequenceEmptiedWhilePlayingStopsAndKeepsItsFrame) {
     for (bool bRepeat : {true, false}) {
         SCOPED_TRACE(bRepeat ? "repeating" : "one-shot");
-        JToolsLogCapture log;
+        LogCapture log;
         JAnimSprite s(scene.manager());
         Build(s, 4);
         const int anim = s.AddAnimSequence(0.2f, {0, 1, 2, 3});
@@ -219,26 +219,26 @@ TEST_F(JAnimSpriteTest, SequenceEmptiedWhilePlayingStopsAndKeepsItsFrame) {
         s.Update(0.5f);
         EXPECT_FALSE(s.IsAnimPlaying());
         EXPECT_EQ(s.GetUVFrameIndex(), 1);
-        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.Lines().size(), 1u);
     }
 }
 
 TEST_F(JAnimSpriteTest, FullFramesWithoutFramesOrWithANegativeOffset) {
-    JToolsLogCapture log;
+    LogCapture log;
     JAnimSprite s(scene.manager());
     Build(s, 4);
     const int wrapped = s.AddAnimSequence_FullFrames(1.0f, -1);
     EXPECT_EQ(s.GetAnimSequence(wrapped)->FrameSequence(), (std::vector<int>{3, 0, 1, 2}));
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 
     s.Destroy();  // no frames left
     const int none = s.AddAnimSequence_FullFrames(1.0f, 0);
     EXPECT_TRUE(s.GetAnimSequence(none)->FrameSequence().empty());
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 TEST_F(JAnimSpriteTest, NegativeTimeOffsetStaysWithinTheEntries) {
-    JToolsLogCapture log;
+    LogCapture log;
     JAnimSprite s(scene.manager());
     Build(s, 4);
     const int anim = s.AddAnimSequence(0.2f, {0, 1, 2, 3});
@@ -248,11 +248,11 @@ TEST_F(JAnimSpriteTest, NegativeTimeOffsetStaysWithinTheEntries) {
     EXPECT_EQ(s.GetUVFrameIndex(), 0);
     s.Update(0.11f);
     EXPECT_EQ(s.GetUVFrameIndex(), 1);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(JAnimSpriteTest, TimeThatIsNotANumberShowsTheFirstEntry) {
-    JToolsLogCapture log;
+    LogCapture log;
     JAnimSprite s(scene.manager());
     Build(s, 4);
     const int anim = s.AddAnimSequence(0.2f, {3, 2, 1, 0});
@@ -260,5 +260,5 @@ TEST_F(JAnimSpriteTest, TimeThatIsNotANumberShowsTheFirstEntry) {
     EXPECT_EQ(s.GetUVFrameIndex(), 3);
     s.Update(0.1f);
     EXPECT_EQ(s.GetUVFrameIndex(), 3);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GlyphTestSupport.h"
-#include "JToolsLogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JDigitWriter.h"
 #include "framework/JNumberDisplay.h"
 #include "framework/JRollNumberDisplay.h"
@@ -67,13 +67,13 @@ TEST(JDigitWriter, TooFewSlotsStopAtTheLeftEnd) {
 }
 
 TEST(JDigitWriter, MagnitudeSaturatesAndDigitsAreCounted) {
-    JToolsLogCapture log;
+    LogCapture log;
     EXPECT_EQ(JDigitWriter::Magnitude(-42), 42);
     EXPECT_EQ(JDigitWriter::Magnitude(kMax), kMax);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(JDigitWriter::Magnitude(kMin), kMax);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("[ERROR]"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("[ERROR]"), std::string::npos);
 
     const std::pair<int64_t, int> counts[] = {{0, 1}, {9, 1}, {10, 2}, {-5, 1}, {999, 3}, {kMax, 19}, {kMin, 19}};
     for (const auto& [n, digits] : counts) EXPECT_EQ(JDigitWriter::CountDigits(n), digits) << n;
@@ -153,7 +153,7 @@ TEST_F(NumberFixture, ShowTextHoldsTheDigitsBack) {
 }
 
 TEST_F(NumberFixture, SmallestInt64AndShortBuffersAreReportedNotOverrun) {
-    JToolsLogCapture log;
+    LogCapture log;
     JNumberDisplay number(scene.manager());
     Create(number, 2);
     number.SetNewNumber(kMin);
@@ -163,7 +163,7 @@ TEST_F(NumberFixture, SmallestInt64AndShortBuffersAreReportedNotOverrun) {
     EXPECT_EQ(VisibleText(number), "9223372036854775807");
 
     // Resized behind its back: the left-hand part is cut, reported once.
-    log.clear();
+    log.Clear();
     number.SetNumDigits(4);
     number.SetPrefixChar(u'+');
     number.SetMaxTextLength(3);
@@ -172,18 +172,18 @@ TEST_F(NumberFixture, SmallestInt64AndShortBuffersAreReportedNotOverrun) {
     EXPECT_EQ(VisibleText(number), "234");
     number.SetNumber(5678);
     number.Transform();
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("[ERROR] JNumberDisplay"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("[ERROR] JNumberDisplay"), std::string::npos);
 
-    log.clear();
+    log.Clear();
     number.SetNumDigits(-1);
     EXPECT_EQ(number.GetNumDigits(), 0);
     EXPECT_EQ(number.NumSpriteChars(), 2);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
     number.SetNumDigits(INT_MAX);
     EXPECT_EQ(number.GetNumDigits(), 0);
     EXPECT_EQ(number.NumSpriteChars(), 2);
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 2u);
     number.Destroy();
 }
 
@@ -241,15 +241,15 @@ TEST_F(NumberFixture, RollingTargetsJumpsAndSwitch) {
 }
 
 TEST_F(NumberFixture, RollingWithAFrameTimeThatIsNotANumberJumpsToTheTarget) {
-    JToolsLogCapture log;
+    LogCapture log;
     JRollNumberDisplay roll(scene.manager());
     Create(roll, 4);
     roll.SetTargetNumber(300);
     roll.Update(std::nanf(""));
     EXPECT_EQ(roll.GetNumber(), 300);
     EXPECT_EQ(roll.GetRollingCurrent(), 300.0);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("[ERROR] JRollNumberDisplay"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("[ERROR] JRollNumberDisplay"), std::string::npos);
     roll.Destroy();
 }
 

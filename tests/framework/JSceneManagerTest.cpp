@@ -18,10 +18,12 @@ public:
     std::vector<std::string> calls;
     int updates = 0;
     float lastDt = 0.0f;
+    bool escapeSeen = false;
 
     void DoUpdate(float dt) override {
         ++updates;
         lastDt = dt;
+        escapeSeen = GetKeyDown(HostInput::Key::Escape);
     }
     void StateEnter() override { calls.push_back("enter " + std::to_string(State()) + " from " + std::to_string(StatePrev())); }
     void StateExit() override { calls.push_back("exit " + std::to_string(State())); }
@@ -210,4 +212,25 @@ TEST(JSceneManager, PauseFrameRunsAfterAnEarlierPauseEndedOnAStep) {
     }
     EXPECT_EQ(ranAt, (std::vector<int>{2, 3, 4}));
     EXPECT_TRUE(f.scene->DebugPaused());
+}
+
+// A frame runs on the time and keys it is handed, not on what the host holds: the host's own
+// input has no key down here, the handed one has.
+TEST(JSceneManager, RunsOnTheFrameItIsHanded) {
+    SceneFixture f;
+    EXPECT_FALSE(f.scene->GetKeyDown(HostInput::Key::Escape)) << "no frame yet, no keys";
+    HostInput keys;
+    keys.PressKey(HostInput::Key::Escape);
+    f.scene->SceneFrame({0.25f, 1.0f, &keys});
+    EXPECT_EQ(f.scene->updates, 1);
+    EXPECT_FLOAT_EQ(f.scene->lastDt, 0.25f);
+    EXPECT_TRUE(f.scene->escapeSeen);
+    EXPECT_FLOAT_EQ(f.scene->SceneTime(), 0.25f);
+
+    keys.PressKey(HostInput::Key::P);
+    f.scene->SceneFrame({0.25f, 1.0f, &keys});
+    EXPECT_TRUE(f.scene->DebugPaused()) << "the debug keys come from the handed frame too";
+
+    f.scene->SceneFrame({0.5f, 1.0f, nullptr});
+    EXPECT_FALSE(f.scene->GetKeyDown(HostInput::Key::Escape)) << "a frame without input has no keys";
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "JToolsLogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JCollideBox.h"
 #include "framework/JGlobal.h"
 #include "framework/JScreenObj.h"
@@ -170,16 +170,16 @@ TEST_F(JScreenObjTest, BoundingCircleGrowsWithShapesAndResets) {
 }
 
 TEST_F(JScreenObjTest, GetRefPointOutsideTheListLogsAndGivesZero) {
-    JToolsLogCapture log;
+    LogCapture log;
     JScreenObj obj(nullptr);
     obj.AddRefPoint(Vector2(5, 5));
     obj.SetPos(10, 10);
     obj.Transform();
     for (int index : {-1, 1}) {
-        log.clear();
+        log.Clear();
         ExpectNear(obj.GetRefPoint(index), Vector2());
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.lines()[0].find("[ERROR]"), std::string::npos);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("[ERROR]"), std::string::npos);
     }
     ExpectNear(obj.GetRefPoint(0), Vector2(15, 15));
 }
@@ -339,7 +339,7 @@ TEST_F(JScreenObjTest, SweepWhoseStepCountCannotBeCountedStaysAndReportsNoHit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        JToolsLogCapture log;
+        LogCapture log;
         JScreenObj mover(nullptr);
         mover.AddCollideCircle(Vector2(), c.radius);
         mover.SetPos(3, 4);
@@ -352,7 +352,7 @@ TEST_F(JScreenObjTest, SweepWhoseStepCountCannotBeCountedStaysAndReportsNoHit) {
         std::vector<JScreenObj*> list = {&other};
         EXPECT_TRUE(mover.MoveWithCollisionCheck(c.target, list, true).empty());
         EXPECT_EQ(mover.Pos(), Vector2(3, 4));
-        EXPECT_EQ(log.lines().size(), 2u);
+        EXPECT_EQ(log.Lines().size(), 2u);
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "JToolsLogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ protected:
     }
 
     JSpline spline;
-    JToolsLogCapture log;
+    LogCapture log;
 };
 
 }  // namespace
@@ -64,7 +64,7 @@ TEST_F(JSplineTest, TangentsFollowTheNodesAsTheyArrive) {
     ExpectNear(first.end, {0.7071f, 0.7071f}, 2e-4f, "node 1 seen from the first segment");
     ExpectNear(second.start, {0.7071f, 0.7071f}, 2e-4f, "node 1 seen from the second segment");
     ExpectNear(second.end, {-0.2947f, 0.9556f}, 2e-4f, "node 2, an end");
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(JSplineTest, TwoNodesMakeAStraightLineAtAnEvenPace) {
@@ -125,7 +125,7 @@ TEST_F(JSplineTest, RepeatedPointsAreDroppedSilently) {
     EXPECT_FLOAT_EQ(spline.GetStraightDistance(), 40);
     spline.AddNode({50, 10.00002f});  // far enough apart to count
     EXPECT_EQ(spline.GetNodeCount(), 3);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 // A path that doubles back has no mean direction at the turn: that tangent is the zero vector,
@@ -147,22 +147,22 @@ TEST_F(JSplineTest, ZeroLengthDirectionsNormaliseToZero) {
 }
 
 TEST(JSplineCapacity, NodesBeyondTheRecordsAreDroppedAndLogged) {
-    JToolsLogCapture log;
+    LogCapture log;
     JSpline spline;
     spline.Create(3);
     for (Vector3 p : {Vector3(0, 0), Vector3(10, 0), Vector3(10, 10), Vector3(0, 10)}) spline.AddNode(p);
     EXPECT_EQ(spline.GetNodeCount(), 3);
     EXPECT_FLOAT_EQ(spline.GetStraightDistance(), 20);
     EXPECT_EQ(spline.GetPosition(1), Vector3(10, 10));
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"[ERROR] JSpline.AddNode: all 3 node records in use, node dropped"});
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"[ERROR] JSpline.AddNode: all 3 node records in use, node dropped"});
 
     // Create appends records; Destroy drops them all.
-    log.clear();
+    log.Clear();
     spline.Reset();
     spline.Create(2);
     for (int i = 0; i < 5; ++i) spline.AddNode(Vector3(static_cast<float>(i), 0));
     EXPECT_EQ(spline.GetNodeCount(), 5);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty());
     spline.Destroy();
     EXPECT_EQ(spline.GetNodeCount(), 0);
     spline.AddNode({1, 1});
@@ -173,7 +173,7 @@ TEST(JSplineCapacity, NodesBeyondTheRecordsAreDroppedAndLogged) {
     never.Create(-1);
     never.AddNode({1, 1});
     EXPECT_EQ(never.GetNodeCount(), 0);
-    EXPECT_EQ(log.lines().size(), 4u);
+    EXPECT_EQ(log.Lines().size(), 4u);
 }
 
 // The mud crab rebuilds a four-node arm every frame: reuse must leave nothing of the last path.
@@ -245,14 +245,14 @@ TEST(JSplineLength, MeasuredLengthSamplesTheCurveInThePlane) {
 }
 
 TEST(JSplineLength, SampleCountBeyondIntLogsAndKeepsTheStraightDistance) {
-    JToolsLogCapture log;
+    LogCapture log;
     JSpline spline;
     spline.Create(3);
     for (Vector3 p : {Vector3(0, 0), Vector3(100, 0), Vector3(100, 100)}) spline.AddNode(p);
     spline.CalculateAcculateDistance(INT_MAX);
     EXPECT_EQ(spline.GetAcculateDistance(), 200.0f);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("JSpline.CalculateAcculateDistance"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("JSpline.CalculateAcculateDistance"), std::string::npos);
 }
 
 TEST_F(JSplineTest, MergeEndsClosesThePathAndFreezesIt) {
@@ -279,7 +279,7 @@ TEST_F(JSplineTest, MergeEndsClosesThePathAndFreezesIt) {
     spline.MergeEnds();
     spline.AddNode({60, 50});
     EXPECT_EQ(spline.GetNodeCount(), 2);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"[ERROR] JSpline.MergeEnds: a path needs two nodes to close"});
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"[ERROR] JSpline.MergeEnds: a path needs two nodes to close"});
 }
 
 TEST_F(JSplineTest, ReadingAnEmptyPathOrAMissingRecordLogsAndGivesZero) {
@@ -288,16 +288,16 @@ TEST_F(JSplineTest, ReadingAnEmptyPathOrAMissingRecordLogsAndGivesZero) {
     EXPECT_EQ(s.pos, Vector3::zero());
     EXPECT_EQ(s.nodeIndex, 0);
     EXPECT_EQ(s.nodeRatio, 0.0f);
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 2u);
 
-    log.clear();
+    log.Clear();
     Path({{3, 4}});
     EXPECT_EQ(spline.GetNodePos(0), Vector3(3, 4));
     EXPECT_EQ(spline.GetNodePos(7), Vector3::zero());  // a record, just not in use
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(spline.GetNodePos(8), Vector3::zero());
     EXPECT_EQ(spline.GetNodePos(-1), Vector3::zero());
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 // The Hermite basis: h00 = 2t^3 - 3t^2 + 1, h10 = t^3 - 2t^2 + t, h01 = -2t^3 + 3t^2, h11 = t^3 - t^2.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "JToolsLogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JSprite.h"
 #include "support/SpriteTestScene.h"
 
@@ -381,9 +381,9 @@ TEST_F(JSpriteTest, DrawLayersAndSorting) {
     JSprite::SortDrawingOrder(kChara);
     EXPECT_EQ(chara.DrawOrder().front(), b.Quad());
 
-    JToolsLogCapture log;
+    LogCapture log;
     JSprite::SortDrawingOrder("SpriteManager_Nowhere");
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(JSpriteTest, DestroyReleasesQuadsAndCreateBuildsFreshOnes) {
@@ -430,10 +430,10 @@ TEST_F(JSpriteTest, SpriteGoneWithoutDestroyReleasesItsQuads) {
 }
 
 TEST_F(JSpriteTest, MissingLayerLogsOnceAndDoesNothing) {
-    JToolsLogCapture log;
+    LogCapture log;
     JSprite s(scene.manager());
     s.Create("SpriteManager_Missing", "SpriteManager_AlsoMissing");
-    EXPECT_EQ(log.lines().size(), 2u);  // one per missing layer
+    EXPECT_EQ(log.Lines().size(), 2u);  // one per missing layer
     EXPECT_EQ(s.Quad(), HostSpriteLayer::kNoQuad);
     s.AddCollideCircle(Vector2(), 5);
     s.SetPos(30, 0);
@@ -451,18 +451,18 @@ TEST_F(JSpriteTest, MissingLayerLogsOnceAndDoesNothing) {
     s.StartHitEffect(1);
     s.Update(kFrame);
     s.Transform();
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 2u);
     // The shapes still follow the object.
     ExpectNear(s.BoundingCircle()->PosFinal(), Vector2(30, 0));
     EXPECT_EQ(s.GetVertexPos(0), Vector2());
     s.Destroy();
 
     // Without a scene manager there is no sprite template to clone the quad's client from.
-    log.clear();
+    log.Clear();
     JSprite orphan(nullptr);
     orphan.Create(kChara);
     orphan.Transform();
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(orphan.Quad(), HostSpriteLayer::kNoQuad);
     EXPECT_EQ(chara.QuadCount(), 0u);
 }
@@ -470,13 +470,13 @@ TEST_F(JSpriteTest, MissingLayerLogsOnceAndDoesNothing) {
 TEST_F(JSpriteTest, AtlasWithoutSizeNeverDivides) {
     scene.AddLayerWithoutTexture("SpriteManager_Blank");
     HostSpriteLayer& blank = *scene.Layer("SpriteManager_Blank");
-    JToolsLogCapture log;
+    LogCapture log;
     JSprite s(scene.manager());
     s.Create("SpriteManager_Blank");
     s.SetUVSize(16, 16);
     s.SetUVOffset(5, 5);
     s.SetUVFlipH(true);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(s.UVOffset(), Vector2());
     EXPECT_EQ(blank.GetUV(s.Quad()), Vector2());
     EXPECT_EQ(blank.GetUVDimensions(s.Quad()), Vector2());
@@ -488,10 +488,10 @@ TEST_F(JSpriteTest, FrameOutsideTheDefinedOnesLogsOnceAndDoesNothing) {
     s.SetUVFrame(0, 32, 0);
     int events = 0;
     s.eventFrameChanged.Subscribe([&](JSprite&) { ++events; });
-    JToolsLogCapture log;
+    LogCapture log;
     for (int index : {1, -1, 7}) s.SetUVFrameIndex(index, true);
     s.SetUVFrame(-2, 0, 0);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(s.GetUVFrameIndex(), 0);
     EXPECT_EQ(s.GetNumUVFrames(), 1);
     EXPECT_EQ(events, 0);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GlyphTestSupport.h"
-#include "JToolsLogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JCharGrid.h"
 #include "framework/JTextDisplay.h"
 
@@ -103,10 +103,10 @@ TEST(JCharGrid, CellPositionsStayWithinTheIntRange) {
 }
 
 TEST_F(TextFixture, GlyphRegionBeyondTheIntRangeIsReportedAndCutSafely) {
-    JToolsLogCapture log;
+    LogCapture log;
     text.Create(kFontLayer, kStripMap, {0, INT_MAX - 100}, kStripSize, kStripGrid);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("[ERROR] JTextDisplay.Create"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("[ERROR] JTextDisplay.Create"), std::string::npos);
     text.SetMaxTextLength(2);
     EXPECT_EQ(text.SpriteChar(0)->GetNumUVFrames(), 13);
     text.SetText("+0");
@@ -371,10 +371,10 @@ TEST_F(TextFixture, ScaleAndOffsetsScaleAdvancesGapAndWidth) {
 }
 
 TEST_F(TextFixture, GridWithoutCellsIsReportedAndDrawsNothing) {
-    JToolsLogCapture log;
+    LogCapture log;
     text.Create(kFontLayer, kStripMap, kStripPos, kStripSize, {0, 13});
-    ASSERT_FALSE(log.lines().empty());
-    EXPECT_NE(log.lines()[0].find("[ERROR] JTextDisplay.Create"), std::string::npos);
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines()[0].find("[ERROR] JTextDisplay.Create"), std::string::npos);
     EXPECT_FLOAT_EQ(text.GetCharWidth(), 0);
     text.SetSpacing(0.5f);
     EXPECT_FLOAT_EQ(text.GetGapWidth(), 0);
@@ -385,13 +385,13 @@ TEST_F(TextFixture, GridWithoutCellsIsReportedAndDrawsNothing) {
 }
 
 TEST_F(TextFixture, NegativeSlotCountIsReportedAndGivesNoSlots) {
-    JToolsLogCapture log;
+    LogCapture log;
     text.Create(kFontLayer, kStripMap, kStripPos, kStripSize, kStripGrid);
     text.SetMaxTextLength(-3);
     EXPECT_EQ(text.NumSpriteChars(), 0);
     EXPECT_EQ(text.GetMaxTextLength(), 0);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("SetMaxTextLength"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("SetMaxTextLength"), std::string::npos);
 }
 
 TEST_F(TextFixture, DestroyGivesTheQuadsBack) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GlyphTestSupport.h"
-#include "JToolsLogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JTimeDisplay.h"
 
 namespace {
@@ -115,12 +115,12 @@ TEST_F(TimeFixture, SecondDrawLayerOffsetRebuildsAndRewrites) {
 }
 
 TEST_F(TimeFixture, NotANumberIsReportedAndStoredAsZero) {
-    JToolsLogCapture log;
+    LogCapture log;
     time.SetMode(MODE::MM_SS_S);
     time.SetTime(30);
     time.SetTime(std::nan(""));
     EXPECT_DOUBLE_EQ(time.Time(), 0);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("[ERROR] JTimeDisplay.SetTime"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("[ERROR] JTimeDisplay.SetTime"), std::string::npos);
     EXPECT_EQ(Shown(), "00:00.0");
 }

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "JToolsLogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JTools.h"
 
 namespace {
@@ -100,18 +100,18 @@ TEST(JToolsRandom, BottomDrawGivesMin) {
 
 TEST(JToolsRandom, DegenerateRanges) {
     JTools::SetSeed(99);
-    JToolsLogCapture log;
+    LogCapture log;
     for (int i = 0; i < 200; ++i) {
         ASSERT_EQ(JTools::RandomI(3, 4), 3);
         ASSERT_EQ(JTools::RandomI(5, 5), 5);
         ASSERT_EQ(JTools::RandomI(INT_MAX, INT_MAX), INT_MAX);
         ASSERT_EQ(JTools::RandomF(2, 2), 2.0f);
     }
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty());
     // max below min has no range at all.
     EXPECT_EQ(JTools::RandomI(5, 2), 5);
     EXPECT_EQ(JTools::RandomI(INT_MAX, INT_MIN), INT_MAX);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>(2, "[ERROR] JTools.RandomI: max is below min")));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>(2, "[ERROR] JTools.RandomI: max is below min")));
 }
 
 TEST(JToolsRandom, DrawsAreUniformAndInRange) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "JToolsLogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JIntVector2.h"
 
 namespace {
@@ -264,24 +264,24 @@ TEST(JToolsWrap, BadArgumentsLogAndGiveMin) {
         {"infinite bound", 5, 0, inf},
     };
     for (const Case& c : cases) {
-        JToolsLogCapture log;
+        LogCapture log;
         EXPECT_EQ(JTools::NormalizeF(c.amount, c.min, c.max), c.min) << c.what;
         EXPECT_EQ(JTools::NormalizeD(c.amount, c.min, c.max), static_cast<double>(c.min)) << c.what;
-        ASSERT_EQ(log.lines().size(), 2u) << c.what;
-        EXPECT_NE(log.lines()[0].find("NormalizeF"), std::string::npos) << c.what;
-        EXPECT_NE(log.lines()[1].find("NormalizeD"), std::string::npos) << c.what;
+        ASSERT_EQ(log.Lines().size(), 2u) << c.what;
+        EXPECT_NE(log.Lines()[0].find("NormalizeF"), std::string::npos) << c.what;
+        EXPECT_NE(log.Lines()[1].find("NormalizeD"), std::string::npos) << c.what;
     }
-    JToolsLogCapture log;
+    LogCapture log;
     // A float period that overflows is no period, though the same bounds are fine in double.
     const float big = std::numeric_limits<float>::max();
     EXPECT_EQ(JTools::NormalizeF(5, -big, big), -big);
     EXPECT_EQ(JTools::NormalizeD(5, -big, big), 5.0);
-    ASSERT_EQ(log.lines().size(), 1u);
-    log.clear();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    log.Clear();
     EXPECT_EQ(JTools::NormalizeI(5, 0, 0), 0);
     EXPECT_EQ(JTools::NormalizeI(5, 4, 0), 4);
     EXPECT_EQ(JTools::NormalizeI64(5, INT64_MAX, INT64_MIN), INT64_MAX);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[ERROR] JTools.NormalizeI: period is not positive",
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[ERROR] JTools.NormalizeI: period is not positive",
                                                      "[ERROR] JTools.NormalizeI: period is not positive",
                                                      "[ERROR] JTools.NormalizeI64: period is not positive"}));
 }
@@ -432,32 +432,32 @@ TEST(JToolsServicesDeathTest, UseBeforeInitializeLogsAndStillWorks) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            JToolsLogCapture log;
+            LogCapture log;
             HostTransform& t = JTools::GetTransform();
             const bool sameAfterInit = (JTools::Initialize(), &JTools::GetTransform() == &t);
             JTools::UnitRand();  // initialised now: no second report
-            const bool ok = sameAfterInit && log.lines().size() == 1 &&
-                            log.lines()[0] == "[ERROR] JTools.GetTransform called before Initialize";
+            const bool ok = sameAfterInit && log.Lines().size() == 1 &&
+                            log.Lines()[0] == "[ERROR] JTools.GetTransform called before Initialize";
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(
         {
-            JToolsLogCapture log;
+            LogCapture log;
             const float u = JTools::UnitRand();
             const int i = JTools::RandomI(0, 10);
-            const bool ok = u >= 0 && u < 1 && i >= 0 && i < 10 && log.lines().size() == 1 &&
-                            log.lines()[0] == "[ERROR] JTools random number drawn before Initialize";
+            const bool ok = u >= 0 && u < 1 && i >= 0 && i < 10 && log.Lines().size() == 1 &&
+                            log.Lines()[0] == "[ERROR] JTools random number drawn before Initialize";
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
 
 TEST(JToolsServices, LogReachesTheObserverWithTheTextAsGiven) {
-    JToolsLogCapture log;
+    LogCapture log;
     JTools::Log("hello");
     JTools::Log("");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"hello", ""}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"hello", ""}));
 }
 
 // ---- JIntVector2 ----

@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "GlobalStateGuard.h"
-#include "LogCapture.h"
+#include "support/GlobalStateGuard.h"
+#include "support/LogCapture.h"
 #include "global/XGlobal.h"
 #include "platform/FilePrefStore.h"
 #include "platform/Host.h"

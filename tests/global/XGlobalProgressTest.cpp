@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "GlobalStateGuard.h"
-#include "LogCapture.h"
+#include "support/GlobalStateGuard.h"
+#include "support/LogCapture.h"
 #include "global/XGlobal.h"
 #include "platform/NullBackend.h"
 #include "support/TestHost.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GlobalStateGuard.h"
-#include "LogCapture.h"
+#include "support/GlobalStateGuard.h"
+#include "support/LogCapture.h"
 
 namespace {
 

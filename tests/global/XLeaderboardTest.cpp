@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CommaLocale.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/JSceneManager.h"
 #include "global/XGlobal.h"
 #include "platform/HostText.h"
@@ -399,6 +399,40 @@ TEST(XLeaderboardLog, AnEndedSceneThatStayedRegisteredIsNotTouched) {
     EXPECT_EQ(log.CountContaining("registered scene has ended"), 1);
     board.Log("later line");
     EXPECT_EQ(log.CountContaining("registered scene has ended"), 1);
+}
+
+// The next scene's manager may be allocated where the ended one was; the registration must still
+// count as stale. Both managers are built in one piece of storage so that the addresses agree.
+TEST(XLeaderboardLog, AManagerAtTheAddressOfTheEndedOneIsNotTakenForIt) {
+    TestHost t;
+    t.host().CreateMainCamera();
+    LogCapture log;
+    XLeaderboard board;
+    alignas(ReportScene) unsigned char storage[sizeof(ReportScene)];
+
+    auto* ended = new (storage) ReportScene;
+    ended->OnSceneStart();
+    board.SetSceneManager(ended);
+    ended->OnSceneEnd();
+    ended->~ReportScene();
+
+    auto* next = new (storage) ReportScene;
+    next->OnSceneStart();
+    HostObject* obj = t.host().scene().Get(t.host().scene().Create("Report"));
+    obj->text = std::make_unique<HostText>();
+    next->AttachText(*obj);
+    ASSERT_EQ(static_cast<void*>(next), static_cast<void*>(ended));
+
+    board.Log("late line");
+    EXPECT_EQ(obj->text->text, "") << "the new scene's report is not the ended scene's";
+    EXPECT_EQ(log.Count("late line"), 1);
+    EXPECT_EQ(log.CountContaining("registered scene has ended"), 1);
+
+    board.SetSceneManager(next);
+    board.Log("own line");
+    EXPECT_EQ(obj->text->text, "own line\n");
+    next->OnSceneEnd();
+    next->~ReportScene();
 }
 
 TEST(XLeaderboardGlobal, OneObjectForTheWholeRun) {

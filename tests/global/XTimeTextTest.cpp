@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "CommaLocale.h"
-#include "GlobalStateGuard.h"
-#include "LogCapture.h"
+#include "support/GlobalStateGuard.h"
+#include "support/LogCapture.h"
 #include "global/XGlobal.h"
 #include "support/TestHost.h"
 

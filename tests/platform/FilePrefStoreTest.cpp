@@ -1,135 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
+#include <string>
 
+#include "FilePrefStoreFixture.h"
 #include "platform/FilePrefStore.h"
 #include "platform/Host.h"
-#include "platform/HostLog.h"
 #include "platform/HostSceneComponent.h"
 #include "platform/NullBackend.h"
 #include "platform/PrefFileFormat.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-using Entries = std::map<std::string, MemoryPrefStore::Value>;
-using Step = FilePrefStore::CommitStep;
-using Fault = FilePrefStore::Fault;
-
-constexpr Step kSteps[] = {Step::WriteTemp, Step::SyncTemp, Step::MoveToBackup, Step::ReplaceMain,
-                           Step::SyncFolder};
-
-// Two generations of a save: B changes every value of A and adds one key.
-const Entries kGenA = {
-    {"_SaveSlot", 1},
-    {"_bSoundOn", 1},
-    {"Slot1_Exp", 1200},
-    {"Slot1_Name", std::string("old \"name\"\nline")},
-    {"Slot1_Weapon", std::string("1,2,3")},
-};
-const Entries kGenB = {
-    {"_SaveSlot", 2},
-    {"_bSoundOn", 0},
-    {"Slot1_Exp", -77},
-    {"Slot1_Name", std::string("new %name%")},
-    {"Slot1_Weapon", std::string("4,5,6")},
-    {"_SubmitExp", 99},
-};
-
-std::string Line(const std::string& payload) {
-    char crc[9];
-    std::snprintf(crc, sizeof crc, "%08x", PrefFileFormat::Crc32(payload));
-    return std::string(crc) + " " + payload + "\n";
-}
-
-void Apply(IPrefStore& store, const Entries& entries) {
-    for (const auto& [key, value] : entries) {
-        if (const auto* i = std::get_if<int32_t>(&value)) store.SetInt(key, *i);
-        else store.SetString(key, std::get<std::string>(value));
-    }
-}
-
-// One line of a written file: its byte range (newline included) and the key it holds, if any.
-struct FileLine {
-    size_t begin;
-    size_t end;  // one past the newline
-    std::string key;
-};
-
-std::vector<FileLine> LinesOf(const std::string& bytes) {
-    std::vector<FileLine> lines;
-    size_t begin = 0;
-    while (begin < bytes.size()) {
-        const size_t nl = bytes.find('\n', begin);
-        const size_t end = nl == std::string::npos ? bytes.size() : nl + 1;
-        const std::string line = bytes.substr(begin, end - begin);
-        FileLine fl{begin, end, {}};
-        if (line.compare(9, 2, "i ") == 0 || line.compare(9, 2, "s ") == 0) {
-            const size_t keyEnd = line.find(' ', 11);
-            PrefFileFormat::Unescape(std::string_view(line).substr(11, keyEnd - 11), fl.key);
-        }
-        lines.push_back(fl);
-        begin = end;
-    }
-    return lines;
-}
-
-class FilePrefStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("vorlu-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
-        fs::remove_all(m_dir);
-        m_previousSink = HostLog::SetSink([this](std::string_view line) { m_log.emplace_back(line); });
-    }
-    void TearDown() override {
-        HostLog::SetSink(m_previousSink);
-        fs::remove_all(m_dir);
-    }
-
-    std::string dir() const { return m_dir.string(); }
-    fs::path main() const { return m_dir / FilePrefStore::kFileName; }
-    fs::path backup() const { return main().string() + ".bak"; }
-    fs::path temp() const { return main().string() + ".tmp"; }
-
-    static std::string ReadBytes(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void WriteBytes(const fs::path& p, const std::string& bytes) {
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-
-    // What a restarted game would find.
-    Entries Reload() {
-        FilePrefStore store(dir());
-        return store.memory().Entries();
-    }
-
-    // Leaves generation B in the main file and A in the backup; returns the main file's bytes.
-    std::string CommitBothGenerations() {
-        FilePrefStore store(dir());
-        Apply(store, kGenA);
-        store.HostCommit();
-        Apply(store, kGenB);
-        store.HostCommit();
-        m_log.clear();
-        return ReadBytes(main());
-    }
-
-    fs::path m_dir;
-    std::vector<std::string> m_log;
-    HostLog::Sink m_previousSink;
-};
-
-}  // namespace
 
 TEST_F(FilePrefStoreTest, CommitsOnlyWhatWasWrittenAndKeepsThePreviousGeneration) {
     m_dir /= "not/yet/made";
@@ -147,12 +27,12 @@ TEST_F(FilePrefStoreTest, CommitsOnlyWhatWasWrittenAndKeepsThePreviousGeneration
         Apply(store, kGenA);
         EXPECT_TRUE(store.commitPending());
         store.HostCommit();
-        EXPECT_EQ(steps, 5);
+        EXPECT_EQ(steps, 6);
         EXPECT_FALSE(store.commitPending());
         EXPECT_FALSE(fs::exists(backup())) << "no previous generation yet";
 
         store.HostCommit();
-        EXPECT_EQ(steps, 5);
+        EXPECT_EQ(steps, 6);
 
         Apply(store, kGenB);
         store.HostCommit();
@@ -328,6 +208,8 @@ TEST_F(FilePrefStoreTest, BackupThatFilledInSurvivesTheNextCommit) {
 
 TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextCommit) {
     for (const Step failing : kSteps) {
+        // A failed folder sync comes after the new file is in place (below).
+        if (failing == Step::SyncFolder) continue;
         SCOPED_TRACE(static_cast<int>(failing));
         fs::remove_all(m_dir);
         FilePrefStore store(dir());
@@ -350,9 +232,9 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextCommit) {
         EXPECT_NE(m_log[0].find("could not save"), std::string::npos) << m_log[0];
         EXPECT_TRUE(store.commitPending());
         EXPECT_FALSE(fs::exists(temp()));
+        EXPECT_FALSE(fs::exists(backup().string() + ".new"));
         EXPECT_EQ(store.memory().Entries(), kGenB) << "the memory stays the truth";
-        // Only the folder sync comes after the new file is in place.
-        EXPECT_EQ(Reload(), failing == Step::SyncFolder ? kGenB : kGenA);
+        EXPECT_EQ(Reload(), kGenA);
 
         store.SetFaultHook({});
         m_log.clear();
@@ -360,41 +242,58 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextCommit) {
         EXPECT_FALSE(store.commitPending());
         EXPECT_EQ(m_log.size(), 1u) << "recovery is reported";
         EXPECT_EQ(Reload(), kGenB);
+        EXPECT_EQ(PrefFileFormat::Read(ReadBytes(backup())).entries, kGenA);
     }
 }
 
 TEST_F(FilePrefStoreTest, KilledBetweenStepsLeavesOneWholeGeneration) {
-    for (const Step killed : kSteps) {
-        SCOPED_TRACE(static_cast<int>(killed));
-        fs::remove_all(m_dir);
-        {
-            FilePrefStore store(dir());
-            Apply(store, kGenA);
-            store.HostCommit();
-            Apply(store, kGenB);
-            int asked = 0;
-            store.SetFaultHook([&](Step step) {
-                ++asked;
-                return step == killed ? Fault::Kill : Fault::None;
-            });
-            store.HostCommit();
-            const int askedAtKill = asked;
-            store.SetInt("after", 1);
-            store.HostCommit();
-            EXPECT_EQ(asked, askedAtKill) << "a dead process writes nothing more";
-        }
-        // The new generation counts once its name is in place.
-        const bool renamed = killed == Step::SyncFolder;
-        EXPECT_EQ(Reload(), renamed ? kGenB : kGenA);
+    for (const bool firstCommit : {false, true}) {
+        for (const Step killed : kSteps) {
+            SCOPED_TRACE(std::string(firstCommit ? "first commit, " : "second commit, ") + "step " +
+                         std::to_string(static_cast<int>(killed)));
+            fs::remove_all(m_dir);
+            const Entries before = firstCommit ? Entries{} : kGenA;
+            const Entries after = firstCommit ? kGenA : kGenB;
+            {
+                FilePrefStore store(dir());
+                if (!firstCommit) {
+                    Apply(store, kGenA);
+                    store.HostCommit();
+                }
+                Apply(store, after);
+                int asked = 0;
+                store.SetFaultHook([&](Step step) {
+                    ++asked;
+                    return step == killed ? Fault::Kill : Fault::None;
+                });
+                store.HostCommit();
+                const int askedAtKill = asked;
+                store.SetInt("after", 1);
+                store.HostCommit();
+                EXPECT_EQ(asked, askedAtKill) << "a dead process writes nothing more";
+            }
+            if (!firstCommit) {
+                // There is no moment without a whole main file.
+                ASSERT_TRUE(fs::exists(main()));
+                EXPECT_TRUE(PrefFileFormat::Read(ReadBytes(main())).intact());
+            }
+            // The new generation counts once its name is in place, or, before there is any main
+            // file, once the temporary file is complete.
+            const bool newest = killed == Step::SyncFolder || (firstCommit && killed != Step::WriteTemp);
+            EXPECT_EQ(Reload(), newest ? after : before);
 
-        // The restarted game saves over whatever the crash left.
-        {
-            FilePrefStore store(dir());
-            store.SetInt("_SaveSlot", 3);
-            store.HostCommit();
+            // The restarted game saves over whatever the crash left.
+            {
+                FilePrefStore store(dir());
+                store.SetInt("_SaveSlot", 3);
+                store.HostCommit();
+            }
+            EXPECT_FALSE(fs::exists(temp()));
+            EXPECT_FALSE(fs::exists(backup().string() + ".new"));
+            Entries expected = newest ? after : before;
+            expected["_SaveSlot"] = 3;
+            EXPECT_EQ(Reload(), expected);
         }
-        EXPECT_FALSE(fs::exists(temp()));
-        EXPECT_EQ(Reload().at("_SaveSlot"), MemoryPrefStore::Value(3));
     }
 }
 
@@ -404,7 +303,7 @@ class WritingScene : public HostSceneComponent {
 public:
     WritingScene(Host& host, int frame) : m_host(host), m_frame(frame) {}
     void OnSceneStart() override {}
-    void OnFrame() override {
+    void OnFrame(const HostFrame&) override {
         if (m_count++ == m_frame) m_host.Prefs().SetInt("_bMusicOn", 1);
     }
     void OnSceneEnd() override { m_host.Prefs().SetInt("_bSoundOn", 0); }

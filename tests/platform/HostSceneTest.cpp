@@ -22,7 +22,7 @@ public:
         m_log.push_back(m_name + ":start");
         m_object = m_host.scene().Create(m_name + "-object");
     }
-    void OnFrame() override {
+    void OnFrame(const HostFrame&) override {
         m_log.push_back(m_name + ":frame");
         if (m_quit) m_host.Quit();
         if (!m_next.empty()) {
@@ -78,7 +78,7 @@ namespace {
 class SeeingRenderer : public IRenderer {
 public:
     explicit SeeingRenderer(std::vector<std::string>& log) : m_log(log) {}
-    HostTexture::Decode ImageDecoder(const std::string&) const override { return {}; }
+    std::shared_ptr<HostTexture> LoadTexture(const std::string&) override { return nullptr; }
     void DrawFrame(const HostScene& scene, const HostScreen&) override {
         for (const char* name : {"A-object", "B-object"})
             if (scene.Find(name)) m_log.push_back(std::string("draw:") + name);
@@ -265,4 +265,45 @@ TEST(Host, OpensOnlyWebAddresses) {
     EXPECT_FALSE(t.host().OpenURL("file:///etc/passwd"));
     EXPECT_FALSE(t.host().OpenURL("javascript:alert(1)"));
     EXPECT_EQ(t.backend().OpenedURLs().size(), 1u);
+}
+
+namespace {
+// Keeps what each frame call was handed.
+class FrameRecorder : public HostSceneComponent {
+public:
+    void OnSceneStart() override {}
+    void OnFrame(const HostFrame& frame) override {
+        frames.push_back(frame);
+        escapeDown.push_back(frame.input && frame.input->GetKeyDown(HostInput::Key::Escape));
+    }
+    void OnSceneEnd() override {}
+    std::vector<HostFrame> frames;
+    std::vector<bool> escapeDown;
+};
+}  // namespace
+
+// The scene's frame call carries the frame time, the time scale and this frame's keys, so scene
+// code needs nothing else from the host to run a frame.
+TEST(HostScene, EachFrameHandsTheSceneItsTimeScaleAndKeys) {
+    TestHost t;
+    FrameRecorder* scene = nullptr;
+    t.host().RegisterScene("A", [&](Host&) {
+        auto s = std::make_unique<FrameRecorder>();
+        scene = s.get();
+        return s;
+    });
+    t.backend().SetInputScript([](uint64_t frame, HostInput& input) {
+        if (frame == 1) input.PressKey(HostInput::Key::Escape);
+    });
+    ASSERT_TRUE(t.host().Start("A"));
+    t.host().time().timeScale = 0.5f;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(t.host().RunFrame());
+
+    ASSERT_EQ(scene->frames.size(), 3u);
+    for (const HostFrame& f : scene->frames) {
+        EXPECT_FLOAT_EQ(f.deltaTime, 0.5f / 60.0f) << "scaled as the host's own frame time";
+        EXPECT_FLOAT_EQ(f.timeScale, 0.5f);
+        EXPECT_EQ(f.input, &t.host().input());
+    }
+    EXPECT_EQ(scene->escapeDown, (std::vector<bool>{false, true, false}));
 }

@@ -11,6 +11,7 @@
 
 #include "AllocationCounter.h"
 #include "GlTestScene.h"
+#include "support/PngHeaderFile.h"
 #include "platform/HostLog.h"
 
 namespace {
@@ -347,6 +348,30 @@ TEST_F(RendererTest, UnreadablePicturesDrawWhiteAndSayWhyOnce) {
     EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
     EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
     EXPECT_EQ(log.Containing("cannot read \"" + junk), 1);
+}
+
+TEST_F(RendererTest, PictureDeclaringMoreThanTheGpuTakesIsRefusedBeforeDecoding) {
+    struct Case {
+        const char* file;
+        uint32_t width;
+        uint32_t height;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"huge.png", 20000, 20000, "which declares 20000 x 20000 pixels, more than the"},
+        {"tall.png", 1, 20000, "which declares 1 x 20000 pixels"},
+        {"no-size.png", 0, 16, "which declares a size of 0 x 16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = std::string(VORLU_BINARY_DIR) + "/" + c.file;
+        WritePngHeaderOnly(path, c.width, c.height);
+        LogLines log;
+        EXPECT_EQ(renderer->LoadTexture(path), nullptr);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("cannot read \"" + path + "\", " + c.why), std::string::npos) << log.lines[0];
+        std::remove(path.c_str());
+    }
 }
 
 TEST_F(RendererTest, ScreenshotIsTheLastFrame) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GlTestScene.h"
 #include "platform/sdl/GlStatsOverlay.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -63,4 +64,40 @@ TEST(GlStatsOverlay, DrawsInTheTopLeftCornerOnly) {
     EXPECT_EQ(untouchedBelow, 320 * 170) << "nothing outside the line's band";
     const uint8_t* rightEdge = &px[(195 * 320 + 319) * 4];
     EXPECT_EQ(rightEdge[2], 255) << "a narrow window gets smaller glyphs, so the whole line fits";
+}
+
+namespace {
+// White pixels in the top band of the window itself, where the statistics line goes.
+int WhiteInWindowTopBand(int width, int height) {
+    std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    int white = 0;
+    for (int y = height - 30; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &px[(static_cast<size_t>(y) * width + x) * 4];
+            white += p[0] > 250 && p[1] > 250 && p[2] > 250;
+        }
+    return white;
+}
+}  // namespace
+
+// The renderer shows the line only while the app asks for it, and never in the read-back frame.
+TEST_F(GlSceneFixture, StatsOverlayFollowsTheAppsOption) {
+    AddCamera("Main Camera", 0.0f, {}, 150.0f);
+    EXPECT_FALSE(renderer->statsOverlayShown());
+    Draw();
+    EXPECT_EQ(WhiteInWindowTopBand(kWidth, kHeight), 0);
+
+    renderer->SetStatsOverlay(true);
+    const Frame shown = Draw();
+    EXPECT_GT(WhiteInWindowTopBand(kWidth, kHeight), 50);
+    int whiteInFrame = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < kWidth; ++x) whiteInFrame += shown.At(x, y).r > 250;
+    EXPECT_EQ(whiteInFrame, 0) << "screenshots stay free of the line";
+
+    renderer->SetStatsOverlay(false);
+    Draw();
+    EXPECT_EQ(WhiteInWindowTopBand(kWidth, kHeight), 0);
 }

@@ -129,4 +129,37 @@ TEST(AtlasPainter, GlyphCellOrderOfTallAndWideGrids) {
     EXPECT_TRUE(picture.AnyDrawn(32, 16, 16, 16));
     EXPECT_FALSE(picture.AnyDrawn(48, 16, 48, 16));
 }
+// A picture frame repeats the edge and centre pieces along its sides, so they must join their own
+// copies without a seam, and the interior background must be whole.
+TEST(AtlasPainter, NineSlicePiecesRepeatWithoutSeams) {
+    LayoutTable table;
+    std::string error;
+    ASSERT_TRUE(table.ParseLayout("atlas T 384 192\n"
+                                  "region Back 0 0 64 64 9 3 tiles \"back\" part=back\n"
+                                  "region Border 192 0 64 64 9 3 tiles \"border\" part=border\n",
+                                  "layout", error))
+        << error;
+    const std::string png = AtlasPainter::Paint(table.atlases()[0], error);
+    Picture picture(png);
+    ASSERT_TRUE(picture.ok());
+    // Piece k lies at column k mod 3, row k div 3 from the bottom.
+    auto at = [&](int blockX, int piece, int x, int y) {
+        return picture.Alpha(blockX + (piece % 3) * 64 + x, (piece / 3) * 64 + y);
+    };
+    for (int blockX : {0, 192}) {
+        SCOPED_TRACE(blockX);
+        for (int i = 0; i < 64; ++i) {
+            // Bottom and top middle pieces: the left column continues the right one.
+            EXPECT_EQ(at(blockX, 1, 0, i), at(blockX, 1, 63, i)) << i;
+            EXPECT_EQ(at(blockX, 7, 0, i), at(blockX, 7, 63, i)) << i;
+            // Left and right middle pieces: the bottom row continues the top one.
+            EXPECT_EQ(at(blockX, 3, i, 0), at(blockX, 3, i, 63)) << i;
+            EXPECT_EQ(at(blockX, 5, i, 0), at(blockX, 5, i, 63)) << i;
+        }
+    }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_GT(at(0, 4, x, y), 0) << x << ", " << y;
+    // The border lets the background show inside it.
+    EXPECT_EQ(at(192, 1, 32, 40), 0);
+}
 }  // namespace

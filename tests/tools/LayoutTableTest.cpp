@@ -36,6 +36,7 @@ TEST(LayoutTable, RegionsFramesAndGlyphGridsAsWritten) {
     EXPECT_NE(header.find("inline constexpr AtlasGlyphs Digits{112, 0, 30, 60, 3, 2, \"0123\\\"\"};"),
               std::string::npos);
     EXPECT_NE(header.find("PATH = \"Atlas/Hud.png\""), std::string::npos);
+    EXPECT_NE(header.find("inline constexpr AtlasSheet SHEET{PATH, WIDTH, HEIGHT};"), std::string::npos);
 }
 
 // Every mistake is reported with its line, so that a wrong table stops the build instead of

@@ -9,13 +9,13 @@
 #include <cstddef>
 #include <cstring>
 
-#include "framework/JGlobal.h"
 #include "platform/HostCamera.h"
 #include "platform/HostLog.h"
 #include "platform/HostScene.h"
 #include "platform/HostScreen.h"
 #include "platform/HostSpriteLayer.h"
 #include "platform/HostTexture.h"
+#include "platform/PngHeader.h"
 #include "platform/sdl/GlShaders.h"
 #include "platform/sdl/GlStatsOverlay.h"
 #include "platform/sdl/SdlWindow.h"
@@ -51,6 +51,10 @@ PixelRect CameraPixels(const HostCamera& camera, int width, int height) {
 // Decodes on whatever thread runs it; logging waits for the renderer, which owns the log keys.
 HostImage DecodeFile(const std::string& filePath, int maxTextureSize) {
     HostImage image;
+    if (const std::string why = PngHeader::Check(filePath, maxTextureSize); !why.empty()) {
+        image.error = "it " + why;
+        return image;
+    }
     SDL_Surface* surface = IMG_Load(filePath.c_str());
     if (!surface) {
         image.error = IMG_GetError();
@@ -115,9 +119,17 @@ GlRenderer::GlRenderer(SdlWindow& window) : m_window(window) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if constexpr (JGlobal::DISPLAY_FPS) m_overlay = std::make_unique<GlStatsOverlay>();
     m_frameLayers.reserve(32);
     m_frameCameras.reserve(8);
+}
+
+void GlRenderer::SetStatsOverlay(bool shown) {
+    if (!shown) {
+        m_overlay.reset();
+    } else if (!m_overlay) {
+        m_overlay = std::make_unique<GlStatsOverlay>();
+        m_bWindowWatched = true;
+    }
 }
 
 GlRenderer::~GlRenderer() {
@@ -168,6 +180,24 @@ bool GlRenderer::BuildPrograms() {
 HostTexture::Decode GlRenderer::ImageDecoder(const std::string& filePath) const {
     const int maxSize = m_maxTextureSize;
     return [filePath, maxSize] { return DecodeFile(filePath, maxSize); };
+}
+
+std::shared_ptr<HostTexture> GlRenderer::LoadTexture(const std::string& filePath) {
+    // Before decoding: a file of a few megabytes can declare a picture of gigabytes.
+    if (const std::string why = PngHeader::Check(filePath, m_maxTextureSize); !why.empty()) {
+        ReportOnce("load:" + filePath, [&] { return "cannot read \"" + filePath + "\", which " + why; });
+        return nullptr;
+    }
+    std::string error;
+    int width = 0, height = 0;
+    PngHeader::ReadSize(filePath, width, height, error);
+    // The header gives the size a scene needs now; the pixels wait until a frame draws them.
+    auto tex = std::make_shared<HostTexture>();
+    tex->path = filePath;
+    tex->width = width;
+    tex->height = height;
+    tex->decode = ImageDecoder(filePath);
+    return tex;
 }
 
 uint32_t GlRenderer::BindTexture(const std::shared_ptr<HostTexture>& texture) {
@@ -503,8 +533,9 @@ void GlRenderer::DrawCamera(const HostCamera& camera, const HostObject& cameraOb
 }
 
 void GlRenderer::PresentToWindow(int width, int height) {
-    // Nothing shows an offscreen window; the frame stays in the frame buffer for ReadFrame.
-    if (m_window.offscreen()) return;
+    // Nobody looks at an offscreen window, unless for the stats line, which is drawn there alone;
+    // the frame stays in the frame buffer for ReadFrame either way.
+    if (m_window.offscreen() && !m_bWindowWatched) return;
     int dw = 0, dh = 0;
     m_window.DrawableSize(dw, dh);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/HostMaterial.h"
+#include "platform/HostTexture.h"
 #include "platform/IRenderer.h"
 #include "platform/ObjectHandle.h"
 
@@ -36,9 +37,12 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // PNG (or anything SDL2_image reads) into RGB8 or RGBA8 rows with the top row first, as GL
-    // takes them; drawing turns v over, so that atlas coordinates count from the lower-left corner.
-    HostTexture::Decode ImageDecoder(const std::string& filePath) const override;
+    // A PNG file whose header fits the GPU, to be decoded when first drawn.
+    std::shared_ptr<HostTexture> LoadTexture(const std::string& filePath) override;
+    // The decode of a PNG into RGB8 or RGBA8 rows with the top row first, as GL takes them
+    // (drawing turns v over, so that atlas coordinates count from the lower-left corner). It
+    // touches no GL state and owns what it needs, so it may run on any thread at any time.
+    HostTexture::Decode ImageDecoder(const std::string& filePath) const;
     void DrawFrame(const HostScene& scene, const HostScreen& screen) override;
     bool SaveScreenshot(const std::string& filePath) override;
 
@@ -47,6 +51,10 @@ public:
     const FrameStats& lastFrameStats() const { return m_stats; }
     // Whether the shaders compiled; a renderer that is not ready clears to black and draws nothing.
     bool ready() const { return m_ready; }
+    // The line of frame statistics over the window's picture (never in ReadFrame or screenshots);
+    // off until the app asks for it.
+    void SetStatsOverlay(bool shown);
+    bool statsOverlayShown() const { return m_overlay != nullptr; }
 
 private:
     struct GpuLayer {
@@ -107,4 +115,6 @@ private:
     FrameStats m_stats;
     uint64_t m_lastFrameCounter = 0;
     std::unique_ptr<GlStatsOverlay> m_overlay;
+    // An offscreen window gets the frames once the stats line was shown in it.
+    bool m_bWindowWatched = false;
 };

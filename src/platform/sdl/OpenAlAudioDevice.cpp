@@ -274,7 +274,7 @@ uint32_t OpenAlAudioDevice::BufferFor(const std::shared_ptr<HostAudioClip>& clip
         return 0;
     }
     const size_t bytes = frames * static_cast<size_t>(c.channels) * sizeof(int16_t);
-    if (bytes > static_cast<size_t>(INT32_MAX)) {
+    if (bytes > HostAudioClip::kMaxBytes) {
         HostLog::Write("[host] audio: clip \"" + c.path + "\" is too long to be played");
         return 0;
     }

@@ -42,10 +42,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
                 return nullptr;
             }
         } else {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            // No other driver draws offscreen, and SDL_VIDEODRIVER in the environment (many CI
+            // machines set "dummy") would win over a plain hint.
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         }
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const int initialized = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // A later window of this process picks its driver as the environment says again.
+    if (options.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (initialized != 0) {
         error = std::string("no video: ") + SDL_GetError();
         return nullptr;
     }

@@ -1,4 +1,5 @@
-// The sanitizer build checks for leaks at exit, and the SDL and app tests draw with GL in-process.
+// The sanitizer build checks for leaks at exit, and the SDL and app tests draw with GL in-process,
+// as does the game itself.
 // Mesa's software driver keeps a few allocations for the life of the process (its JIT and shader
 // caches); they are not ours. The driver is pinned in memory so that the leak report can name it,
 // and then its allocations are skipped.

@@ -5,8 +5,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "GlobalStateGuard.h"
-#include "LogCapture.h"
+#include "support/GlobalStateGuard.h"
+#include "support/LogCapture.h"
 #include "database/XDatabase.h"
 #include "database/XDatabaseEntryPath.h"
 #include "global/XGlobal.h"

@@ -6,7 +6,8 @@
 
 #include "framework/JTools.h"
 
-// Collects every text handed to JTools::Log while it lives.
+// Collects every text handed to JTools::Log while it lives, then puts the previous observer back,
+// so captures nest and a test never leaves its observer behind.
 class LogCapture {
 public:
     LogCapture()
@@ -22,6 +23,12 @@ public:
     int CountContaining(std::string_view part) const {
         return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [part](const std::string& line) {
             return line.find(part) != std::string::npos;
+        }));
+    }
+    // The game's own error reports, which all start with this tag.
+    int CountErrors() const {
+        return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [](const std::string& line) {
+            return line.starts_with("[ERROR]");
         }));
     }
     void Clear() { m_lines.clear(); }

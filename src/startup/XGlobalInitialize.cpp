@@ -2,9 +2,9 @@
 
 #include "database/XDatabase.h"
 #include "database/XDatabaseEntryPath.h"
+#include "framework/JSystem.h"
 #include "framework/JTools.h"
 #include "global/XGlobal.h"
-#include "platform/Host.h"
 
 namespace {
 
@@ -29,13 +29,11 @@ void XGlobal::Initialize() {
         return;
     }
 
-    Host& host = Host::Current();
-    host.time().targetFrameRate = 60;
-    host.time().maximumDeltaTime = 0.04f;
+    JSystem::SetFrameTiming(60, 0.04f);
     JTools::Initialize();
 
     // Never stored: it follows the system at every start.
-    m_language = LanguageFor(host.SystemLanguage());
+    m_language = LanguageFor(JSystem::SystemLanguage());
 
     m_bSoundOn = true;
     m_bMusicOn = true;

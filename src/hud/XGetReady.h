@@ -1,0 +1,36 @@
+#pragma once
+#include "framework/JScreenObj.h"
+
+// STAND-IN until the banners are built: the get-ready banner's states and times without its
+// pictures and sounds (START 0.25 s, FADE_IN 0.25 s, WAIT 1.5 s, FADE_OUT 0.25 s, END 1 s, then
+// HIDDEN). The banners' own work replaces this file.
+class XGetReady : public JScreenObj {
+public:
+    enum STATE : int { HIDDEN = 0, START = 1, FADE_IN = 2, WAIT = 3, FADE_OUT = 4, END = 5 };
+
+    explicit XGetReady(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+
+    void Create() override { SetState(HIDDEN, true); }
+    void Start() {
+        SetPos(640.0f, 0.0f);
+        Show(true);
+        Transform();
+        SetState(START, true);
+    }
+    void SetAlpha(float alpha) { m_alpha = alpha; }
+    float Alpha() const { return m_alpha; }
+    void StateEnter() override {
+        if (m_state == HIDDEN) {
+            Show(false);
+            Transform();
+        }
+    }
+    void StateUpdate(float /*deltaTime*/) override {
+        static constexpr float DURATION[] = {0.0f, 0.25f, 0.25f, 1.5f, 0.25f, 1.0f};
+        if (m_state <= HIDDEN || m_state > END || m_stateTime < DURATION[m_state]) return;
+        SetState(m_state == END ? HIDDEN : m_state + 1, true);
+    }
+
+private:
+    float m_alpha = 1.0f;
+};

@@ -1,0 +1,46 @@
+#include "widgets/XLockButton.h"
+
+#include "global/XSpriteLayerNames.h"
+#include "widgets/WidgetParts.h"
+
+XLockButton::XLockButton(JSceneManager* sceneManager, TYPE type) : XRoundButton(sceneManager, type) {}
+
+void XLockButton::Create(const std::string& spriteManagerName) {
+    XRoundButton::Create(spriteManagerName);
+    SetDisabledColor(LOCKED_COLOR);
+    WidgetParts::DestroyPart(m_spriteLock);
+    m_spriteLock = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDTITLE, PADLOCK_SIZE, PADLOCK_SIZE,
+                                           Atlas::HUDTitle::LockPadlock);
+    m_spriteLock->SetAlpha(0.0f);
+    m_spriteLock->Show(m_bShown);
+}
+
+void XLockButton::SetLocked(bool bLocked) {
+    m_bLocked = bLocked;
+    SetEnable(!bLocked);
+}
+
+void XLockButton::Update(float deltaTime) {
+    XRoundButton::Update(deltaTime);
+    if (m_spriteLock) m_spriteLock->Update(deltaTime);
+}
+
+void XLockButton::Transform() {
+    XRoundButton::Transform();
+    if (m_spriteLock) PlaceOverButton(*m_spriteLock, m_bLocked ? 1.0f : 0.0f);
+}
+
+void XLockButton::SetDrawLayer(int drawLayer) {
+    XRoundButton::SetDrawLayer(drawLayer);
+    if (m_spriteLock) m_spriteLock->SetDrawLayer(WidgetParts::DrawLayerAt(drawLayer, PADLOCK_DRAW_LAYER_STEP));
+}
+
+void XLockButton::Show(bool bShow) {
+    XRoundButton::Show(bShow);
+    if (m_spriteLock) m_spriteLock->Show(bShow);
+}
+
+void XLockButton::Destroy() {
+    WidgetParts::DestroyPart(m_spriteLock);
+    XRoundButton::Destroy();
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/HostAudioClip.h"
+#include "platform/HostLog.h"
+#include "platform/HostResources.h"
+#include "platform/HostTexture.h"
+#include "support/PngHeaderFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// An asset folder of hostile and missing files, read without a renderer.
+class HostResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() / ("vorlu-assets-" + std::to_string(::getpid()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "Atlas");
+        fs::create_directories(m_root / "Sound");
+        m_previous = HostLog::SetSink([this](std::string_view line) { m_log.emplace_back(line); });
+    }
+    void TearDown() override {
+        HostLog::SetSink(m_previous);
+        fs::remove_all(m_root);
+    }
+    std::string Path(const std::string& relative) const { return (m_root / relative).string(); }
+
+    fs::path m_root;
+    std::vector<std::string> m_log;
+    HostLog::Sink m_previous;
+};
+}  // namespace
+
+TEST_F(HostResourcesTest, TexturesThatCannotBeUsedAreStandInsWithTheReasonLoggedOnce) {
+    WritePngHeaderOnly(Path("Atlas/Good.png"), 64, 32);
+    WritePngHeaderOnly(Path("Atlas/Huge.png"), 20000, 20000);
+    ASSERT_EQ(::mkfifo(Path("Atlas/Fifo.png").c_str(), 0644), 0);
+    fs::create_directories(Path("Atlas/Folder.png"));
+    HostResources resources(m_root.string());
+
+    const auto good = resources.LoadTexture("Atlas/Good.png", 8, 8);
+    EXPECT_FALSE(good->standIn);
+    EXPECT_EQ(good->width, 64);
+    EXPECT_EQ(good->height, 32);
+    EXPECT_TRUE(m_log.empty());
+
+    struct Case {
+        const char* path;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Atlas/Missing.png",
+         "[host] missing texture \"Atlas/Missing.png\" in the asset folder \"" + m_root.string() + "\", using a stand-in"},
+        {"Atlas/AlsoMissing.png", "[host] missing texture \"Atlas/AlsoMissing.png\", using a stand-in"},
+        {"Atlas/Huge.png", "[host] texture \"Atlas/Huge.png\" declares 20000 x 20000 pixels, more than the 16384"},
+        {"Atlas/Fifo.png", "[host] texture \"Atlas/Fifo.png\" is a FIFO, not a regular file, using a stand-in"},
+        {"Atlas/Folder.png", "[host] texture \"Atlas/Folder.png\" is a folder, using a stand-in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        m_log.clear();
+        for (int twice = 0; twice < 2; ++twice) {
+            const auto tex = resources.LoadTexture(c.path, 16, 8);
+            EXPECT_TRUE(tex->standIn);
+            EXPECT_EQ(tex->width, 16);
+            EXPECT_EQ(tex->height, 8);
+        }
+        ASSERT_EQ(m_log.size(), 1u);
+        EXPECT_EQ(m_log[0].rfind(c.line, 0), 0u) << m_log[0];
+    }
+}
+
+TEST_F(HostResourcesTest, SoundFilesThatAreNoRegularFilesNeverReachTheDecoder) {
+    ASSERT_EQ(::mkfifo(Path("Sound/Fifo.ogg").c_str(), 0644), 0);
+    fs::create_directories(Path("Sound/Both.ogg"));
+    std::ofstream(Path("Sound/Both.wav")) << "decodable";
+    HostResources resources(m_root.string());
+    std::vector<std::string> decoded;
+    resources.SetClipDecoder([&](const std::string& file) {
+        decoded.push_back(file);
+        return std::make_shared<HostAudioClip>();
+    });
+
+    EXPECT_EQ(resources.LoadClip("Sound/Fifo"), nullptr);
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_EQ(m_log[0], "[host] clip \"Sound/Fifo\" (.ogg) is a FIFO, not a regular file, using a stand-in");
+    EXPECT_NE(resources.LoadClip("Sound/Both"), nullptr) << "the other file of the clip is used";
+    EXPECT_EQ(decoded, std::vector<std::string>{Path("Sound/Both.wav")});
+}

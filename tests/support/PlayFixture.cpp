@@ -1,0 +1,171 @@
+#include "support/PlayFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "app/SceneTable.h"
+#include "database/XDatabase.h"
+#include "database/XDatabaseEntryPath.h"
+#include "game/XGameSoundTable.h"
+#include "support/GlobalStateGuard.h"
+#include "platform/HostAudioClip.h"
+#include "platform/HostCamera.h"
+#include "platform/HostScene.h"
+#include "play/XGameManager.h"
+
+namespace {
+// The campaign and the entry paths append when they are built, so every fixture starts from empty
+// lists and leaves them empty.
+void ClearCampaign() {
+    XDatabase::m_episodeList.clear();
+    XDatabase::m_levelExpList.clear();
+    XDatabaseEntryPath::m_pathGroupList.clear();
+}
+
+std::shared_ptr<HostAudioClip> SilentClip(const char* path) {
+    auto clip = std::make_shared<HostAudioClip>();
+    clip->path = path;
+    clip->sampleRate = 22050;
+    clip->channels = 1;
+    clip->samples.assign(2205, 0);
+    return clip;
+}
+}  // namespace
+
+PlayFixture::PlayFixture(PlayOptions options)
+    : m_globalGuard(std::make_unique<GlobalStateGuard>()),
+      m_testHost(options.screenWidth, options.screenHeight),
+      m_log(std::make_shared<std::vector<std::string>>()) {
+    m_previousLogObserver =
+        JTools::SetLogObserver([log = m_log](std::string_view text) { log->emplace_back(text); });
+    Host& h = host();
+    for (const auto& [key, value] : options.storeInts) Store().SetInt(key, value);
+
+    auto registerClip = [&](const char* path) {
+        if (std::find(options.missingClips.begin(), options.missingClips.end(), path) == options.missingClips.end())
+            h.resources().RegisterClip(path, SilentClip(path));
+    };
+    for (const auto& clip : XGameSoundTable::MUSIC) registerClip(clip.path);
+    for (const auto& clip : XGameSoundTable::INDEXED) registerClip(clip.path);
+    for (const auto& clip : XGameSoundTable::UNINDEXED) registerClip(clip.path);
+    registerClip("Music/Title");
+
+    ClearCampaign();
+    XGlobal::m_bInitialized = false;
+    XGlobal::Initialize();
+    JTools::SetSeed(options.seed);
+    XGlobal::m_saveSlot = options.slot;
+    XGlobal::LoadProgress();
+    XGlobal::m_gameMode = options.mode;
+    XGlobal::m_episode = options.episode;
+    XGlobal::m_stage = options.stage;
+    XGlobal::m_bShowTutorial = options.bTutorial;
+    XGlobal::m_bSoundOn = options.bSoundOn;
+    XGlobal::m_bMusicOn = options.bMusicOn;
+
+    m_testHost.backend().SetInputScript([this](uint64_t, HostInput& input) { ApplyInput(input); });
+    SceneTable::Game().RegisterAll(h);
+    EXPECT_TRUE(h.Start(XGameManager::SCENE_NAME));
+}
+
+PlayFixture::~PlayFixture() {
+    host().Shutdown();
+    ClearCampaign();
+    JTools::SetLogObserver(std::move(m_previousLogObserver));
+}
+
+void PlayFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) host().RunFrame();
+}
+
+void PlayFixture::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / FRAME))); }
+
+int PlayFixture::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 1; i <= maxFrames; ++i) {
+        host().RunFrame();
+        if (condition()) return i;
+    }
+    return -1;
+}
+
+int PlayFixture::StepUntilState(int state, int maxFrames) {
+    return StepUntil([this, state] { return InGame() && Game().State() == state; }, maxFrames);
+}
+
+void PlayFixture::ApplyInput(HostInput& input) {
+    for (auto& action : m_pendingInput) action(input);
+    m_pendingInput.clear();
+    input.SetMouse(m_mousePos, m_bMouseDown);
+}
+
+Vector2 PlayFixture::ToScreen(Vector2 designPos) {
+    if (HostCamera* camera = host().scene().MainCamera()) {
+        const Vector3 p = camera->WorldToScreenPoint(Vector3(designPos.x, designPos.y, 0.0f));
+        return {p.x, p.y};
+    }
+    return designPos;
+}
+
+void PlayFixture::TouchDown(Vector2 pos) {
+    m_mousePos = ToScreen(pos);
+    m_bMouseDown = true;
+}
+
+void PlayFixture::TouchMove(Vector2 pos) { m_mousePos = ToScreen(pos); }
+
+void PlayFixture::TouchUp(Vector2 pos) {
+    m_mousePos = ToScreen(pos);
+    m_bMouseDown = false;
+}
+
+void PlayFixture::Tap(Vector2 pos) {
+    TouchDown(pos);
+    Step(2);
+    TouchUp(pos);
+}
+
+void PlayFixture::PressKey(HostInput::Key key) {
+    m_pendingInput.push_back([key](HostInput& input) { input.PressKey(key); });
+}
+
+const std::string& PlayFixture::SceneName() { return host().currentSceneName(); }
+
+bool PlayFixture::InGame() {
+    return SceneName() == XGameManager::SCENE_NAME && XGameManager::Of(dynamic_cast<JSceneManager*>(host().currentManager()));
+}
+
+XGameManager& PlayFixture::Game() {
+    XGameManager* game = XGameManager::Of(dynamic_cast<JSceneManager*>(host().currentManager()));
+    if (!game) {
+        ADD_FAILURE() << "the running scene is \"" << SceneName() << "\", not the Game scene";
+        std::abort();
+    }
+    return *game;
+}
+
+int PlayFixture::State() { return Game().State(); }
+
+std::vector<std::string> PlayFixture::SoundsPlayed() const {
+    std::vector<std::string> paths;
+    for (const auto& e : m_testHost.backend().NullAudio().Events())
+        if (e.kind == NullAudioDevice::Event::Kind::Play) paths.push_back(e.path);
+    return paths;
+}
+
+int PlayFixture::CountPlayed(const std::string& path) const {
+    const auto played = SoundsPlayed();
+    return static_cast<int>(std::count(played.begin(), played.end(), path));
+}
+
+int PlayFixture::CountLog(const std::string& text) const {
+    return static_cast<int>(std::count(m_log->begin(), m_log->end(), text));
+}
+
+HostObject* PlayFixture::Object(const std::string& name) { return host().scene().Find(name); }
+
+HostSpriteLayer* PlayFixture::Layer(const std::string& name) {
+    HostObject* obj = Object(name);
+    return obj ? obj->spriteLayer.get() : nullptr;
+}
