@@ -121,6 +121,8 @@ GlRenderer::GlRenderer(SdlWindow& window) : m_window(window) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     m_frameLayers.reserve(32);
     m_frameCameras.reserve(8);
+    // The PNG loader sets itself up on first use; done here, before any decode on a worker.
+    IMG_Init(IMG_INIT_PNG);
 }
 
 void GlRenderer::SetStatsOverlay(bool shown) {
