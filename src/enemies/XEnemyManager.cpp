@@ -10,11 +10,13 @@ void XEnemyManager::Create(bool /*bTestMode*/) {
     XGameContext* game = XGameContext::Of(m_sceneManagerRef);
     XStageInfo* stage = game ? game->StageInfo() : nullptr;
     if (!stage) return;
+    m_stageInfoRef = stage;
     for (auto& wave : stage->m_waveList) {
         for (auto& formation : wave->m_formationList) {
             for (auto& slot : formation->m_enemyList) {
                 auto enemy = std::make_unique<XEnemyBase>(m_sceneManagerRef);
                 enemy->CreateEnemy(slot.get());
+                slot->m_enemyRef = enemy.get();
                 m_enemyList.push_back(enemy.get());
                 m_enemies.push_back(std::move(enemy));
             }
@@ -27,6 +29,9 @@ void XEnemyManager::Create(bool /*bTestMode*/) {
 }
 
 void XEnemyManager::Destroy() {
+    // The stage's slots link to these enemies; no link may outlive them.
+    if (m_stageInfoRef) m_stageInfoRef->ClearEnemyRefs();
+    m_stageInfoRef = nullptr;
     for (auto& enemy : m_enemies) enemy->Destroy();
     m_enemies.clear();
     m_enemyList.clear();

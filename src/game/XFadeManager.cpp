@@ -25,6 +25,8 @@ void XFadeManager::BuildSprites() {
         for (int x = 0; x < GRIDNUM_X; ++x) {
             auto cover = std::make_unique<XSpriteFadeGrid>(m_sceneManager);
             cover->Create();
+            // The cover's picture is plain white; it covers in black.
+            cover->SetColor(0.0f, 0.0f, 0.0f);
             cover->SetSize(cellW, cellH);
             cover->SetPos(-size.x * 0.5f + cellW * (static_cast<float>(x) + 0.5f),
                           -size.y * 0.5f + cellH * (static_cast<float>(y) + 0.5f));

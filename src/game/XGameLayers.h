@@ -1,25 +1,27 @@
 #pragma once
 #include <algorithm>
 
+#include "global/XSpriteLayerNames.h"
+
 // The sprite layers of the Game scene and the draw layers within them (a lower draw layer is
 // drawn first). Everything that sets a draw layer in the Game scene takes it from here, so the
 // bands below never overlap by accident.
 struct XGameLayers {
     XGameLayers() = delete;
 
-    // --- Layer objects ---
-    static constexpr const char* BACKGROUND = "SpriteManager_Background";
-    static constexpr const char* GAMECHARA = "SpriteManager_GameChara";
-    static constexpr const char* GAMECHARA_HIT = "SpriteManager_GameCharaHit";
-    static constexpr const char* PARTICLE_BACK = "SpriteManager_ParticleBack";
-    static constexpr const char* PARTICLE_FRONT = "SpriteManager_ParticleFront";
-    static constexpr const char* HUDFADE = "SpriteManager_HUDFade";
-    static constexpr const char* HUDGAME = "SpriteManager_HUDGame";
-    static constexpr const char* HUDPARTICLE_BACK = "SpriteManager_HUDParticleBack";
-    static constexpr const char* HUDPARTICLE_FRONT = "SpriteManager_HUDParticleFront";
-    static constexpr const char* TUTORIAL = "SpriteManager_Tutorial";
-    static constexpr const char* SCREENFADE = "SpriteManager_ScreenFade";
-    static constexpr const char* HOURGLASS = "SpriteManager_HourGlass";
+    // --- Layer objects (the names all scenes share) ---
+    static constexpr const char* BACKGROUND = XSpriteLayerNames::BACKGROUND;
+    static constexpr const char* GAMECHARA = XSpriteLayerNames::GAMECHARA;
+    static constexpr const char* GAMECHARA_HIT = XSpriteLayerNames::GAMECHARAHIT;
+    static constexpr const char* PARTICLE_BACK = XSpriteLayerNames::PARTICLEBACK;
+    static constexpr const char* PARTICLE_FRONT = XSpriteLayerNames::PARTICLEFRONT;
+    static constexpr const char* HUDFADE = XSpriteLayerNames::HUDFADE;
+    static constexpr const char* HUDGAME = XSpriteLayerNames::HUDGAME;
+    static constexpr const char* HUDPARTICLE_BACK = XSpriteLayerNames::HUDPARTICLEBACK;
+    static constexpr const char* HUDPARTICLE_FRONT = XSpriteLayerNames::HUDPARTICLEFRONT;
+    static constexpr const char* TUTORIAL = XSpriteLayerNames::TUTORIAL;
+    static constexpr const char* SCREENFADE = XSpriteLayerNames::SCREENFADE;
+    static constexpr const char* HOURGLASS = XSpriteLayerNames::HOURGLASS;
 
     // --- "SpriteManager_GameChara" ---
     // The centipede's neck, body and tail lie below 0; its head is at CENTIPEDE_HEAD.

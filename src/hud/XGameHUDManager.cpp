@@ -20,6 +20,8 @@ void XGameHUDManager::Create() {
     m_buttonPause->SetUVSize(pause.width, pause.height);
     m_buttonPause->SetSize(static_cast<float>(pause.width), static_cast<float>(pause.height));
     m_buttonPause->SetUVFrameIndex(0, true);
+    m_buttonPause->SetupFrameIndex(0, 1, 0);
+    m_buttonPause->AddCollideCircle({0.0f, 0.0f}, static_cast<float>(pause.width) * 0.5f);
     m_buttonPause->SetDrawLayer(XGameLayers::HUD_READOUT_MIN);
     const Vector2 max = m_sceneManagerRef->ViewportMaxPos();
     m_buttonPause->SetPos(max.x - 64.0f, max.y - 64.0f);

@@ -40,8 +40,9 @@ void Release(std::unique_ptr<T>& owned) {
 }  // namespace
 
 XGameManager* XGameManager::Of(JSceneManager* sceneManager) {
-    // Only the Game scene's manager is an XGameContext, so the context leads back to it.
-    return static_cast<XGameManager*>(XGameContext::Of(sceneManager));
+    // The one place the hub side turns a scene manager into the Game scene's; a test's own
+    // context for the play pieces is not one.
+    return dynamic_cast<XGameManager*>(sceneManager);
 }
 
 XGameManager::XGameManager() { m_audioIndex.fill(-1); }
@@ -138,6 +139,7 @@ void XGameManager::PlayGameMusic() {
 }
 
 void XGameManager::SceneEnd() {
+    // Safe to run twice: everything released is cleared.
     ReleaseObjects();
     m_episodeInfoRef = nullptr;
     m_stageInfoRef = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,10 @@ std::shared_ptr<HostAudioClip> SilentClip(const char* path) {
 PlayFixture::PlayFixture(PlayOptions options)
     : m_globalGuard(std::make_unique<GlobalStateGuard>()),
       m_testHost(options.screenWidth, options.screenHeight),
-      m_log(std::make_shared<std::vector<std::string>>()) {
-    m_previousLogObserver =
-        JTools::SetLogObserver([log = m_log](std::string_view text) { log->emplace_back(text); });
+      m_log(std::make_unique<LogCapture>()) {
     Host& h = host();
+    if (!options.assetRoot.empty()) h.resources().SetAssetRoot(options.assetRoot);
+    if (options.renderer) h.resources().SetRenderer(options.renderer);
     for (const auto& [key, value] : options.storeInts) Store().SetInt(key, value);
 
     auto registerClip = [&](const char* path) {
@@ -66,14 +67,15 @@ PlayFixture::PlayFixture(PlayOptions options)
     XGlobal::m_bMusicOn = options.bMusicOn;
 
     m_testHost.backend().SetInputScript([this](uint64_t, HostInput& input) { ApplyInput(input); });
-    SceneTable::Game().RegisterAll(h);
+    const SceneTable table = SceneTable::Game();
+    for (const SceneTable::Entry& scene : table.entries())
+        if (options.bRegisterTitle || scene.name != XGameManager::TITLE_SCENE_NAME) h.RegisterScene(scene.name, scene.builder);
     EXPECT_TRUE(h.Start(XGameManager::SCENE_NAME));
 }
 
 PlayFixture::~PlayFixture() {
     host().Shutdown();
     ClearCampaign();
-    JTools::SetLogObserver(std::move(m_previousLogObserver));
 }
 
 void PlayFixture::Step(int frames) {
@@ -95,6 +97,11 @@ int PlayFixture::StepUntilState(int state, int maxFrames) {
 }
 
 void PlayFixture::ApplyInput(HostInput& input) {
+    const uint64_t frame = m_inputFrame++;
+    if (m_script) {
+        m_script(frame, input);
+        return;
+    }
     for (auto& action : m_pendingInput) action(input);
     m_pendingInput.clear();
     input.SetMouse(m_mousePos, m_bMouseDown);
@@ -138,10 +145,8 @@ bool PlayFixture::InGame() {
 
 XGameManager& PlayFixture::Game() {
     XGameManager* game = XGameManager::Of(dynamic_cast<JSceneManager*>(host().currentManager()));
-    if (!game) {
-        ADD_FAILURE() << "the running scene is \"" << SceneName() << "\", not the Game scene";
-        std::abort();
-    }
+    // Thrown rather than aborted: the test fails and the test program goes on.
+    if (!game) throw std::runtime_error("the running scene is \"" + SceneName() + "\", not the Game scene");
     return *game;
 }
 
@@ -160,7 +165,7 @@ int PlayFixture::CountPlayed(const std::string& path) const {
 }
 
 int PlayFixture::CountLog(const std::string& text) const {
-    return static_cast<int>(std::count(m_log->begin(), m_log->end(), text));
+    return m_log->Count(text);
 }
 
 HostObject* PlayFixture::Object(const std::string& name) { return host().scene().Find(name); }

@@ -11,11 +11,13 @@
 #include "platform/HostInput.h"
 #include "platform/NullAudioDevice.h"
 #include "platform/Vector2.h"
+#include "support/LogCapture.h"
 #include "support/TestHost.h"
 
 class GlobalStateGuard;
 class HostObject;
 class HostSpriteLayer;
+class IRenderer;
 class XGameManager;
 
 // How a play test starts the Game scene.
@@ -31,7 +33,14 @@ struct PlayOptions {
     std::vector<std::pair<std::string, int>> storeInts;
     // Clips left out of the stand-in sound set ("Sound/RangThrow"): they cannot be loaded.
     std::vector<std::string> missingClips;
+    // Without it "Title" is not in the host's scene table, so a load of it is refused and the
+    // Game scene stays (for tests of what happens while a load is pending).
+    bool bRegisterTitle = true;
     uint64_t seed = 1;
+    // The built asset folder and a renderer for tests that draw; by default every texture is a
+    // white stand-in of its expected size.
+    std::string assetRoot;
+    IRenderer* renderer = nullptr;
     int screenWidth = 640;
     int screenHeight = 1136;
 };
@@ -66,11 +75,16 @@ public:
     // Down, one frame held, up.
     void Tap(Vector2 pos);
     void PressKey(HostInput::Key key);
+    // From now on the host's input comes from script (called with the number of the frame, the
+    // first frame of the fixture being 0) instead of the calls above, as the game's --input files
+    // drive it.
+    void UseInputScript(std::function<void(uint64_t, HostInput&)> script) { m_script = std::move(script); }
 
     // --- Reading ---
     // The running scene's name and, while it is the Game scene, its manager.
     const std::string& SceneName();
     bool InGame();
+    // The running Game scene's manager; a test that asks for it in another scene fails.
     XGameManager& Game();
     int State();
     Host& host() { return m_testHost.host(); }
@@ -81,7 +95,7 @@ public:
     int CountPlayed(const std::string& path) const;
     void ClearSounds() { m_testHost.backend().NullAudio().ClearEvents(); }
     // Every text handed to the log since the start, whatever the log switch says.
-    const std::vector<std::string>& Log() const { return *m_log; }
+    const std::vector<std::string>& Log() const { return m_log->Lines(); }
     int CountLog(const std::string& text) const;
     HostObject* Object(const std::string& name);
     HostSpriteLayer* Layer(const std::string& name);
@@ -94,9 +108,10 @@ private:
 
     std::unique_ptr<GlobalStateGuard> m_globalGuard;
     mutable TestHost m_testHost;
-    std::shared_ptr<std::vector<std::string>> m_log;
-    JTools::LogObserver m_previousLogObserver;
+    std::unique_ptr<LogCapture> m_log;
     std::vector<std::function<void(HostInput&)>> m_pendingInput;
+    std::function<void(uint64_t, HostInput&)> m_script;
+    uint64_t m_inputFrame = 0;
     // Held from TouchDown to TouchUp; the host reads the mouse on desktop.
     bool m_bMouseDown = false;
     Vector2 m_mousePos;
