@@ -45,7 +45,6 @@ public:
     static Vector2 ConvertMapPoint(JIntVector2 mapPoint);
 
     // Every point with x negated, order kept. Unused by the game: entry paths mirror by flags.
-    // (No leading underscore: such names are reserved in C++.)
     static std::vector<JIntVector2> CreateReversedPath(const std::vector<JIntVector2>& path);
 
     static inline std::vector<std::unique_ptr<XEpisodeInfo>> m_episodeList;

@@ -5,34 +5,24 @@
 
 namespace {
 
-using enum ENEMYTYPE;
-using enum XStageTable::SHAPE;
-using enum XStageTable::PATHFLAGS;
-constexpr ENTRYTYPE TOP = ENTRYTYPE::TOP;
-constexpr ENTRYTYPE UPPER = ENTRYTYPE::UPPER;
+using namespace XStageTableWords;
 
 constexpr XStageTable::Speeds kSpeeds{XDatabaseEp1::SPEED, XDatabaseEp1::SPEED, XDatabaseEp1::SPEED};
 
 }  // namespace
 
 std::unique_ptr<XEpisodeInfo> XDatabaseEp1::ContructEpisodeInfo() {
-    auto episode = std::make_unique<XEpisodeInfo>();
-    episode->m_crabLife = 80;
-    episode->m_crabStones = {0, 0, 0, 5, 0};
-    episode->m_crabStonesGold = {0, 0, 0, 2, 3};
-    episode->m_nextAttackDelay = Vector2(3.0f, 6.0f);
-    episode->m_nextBulletDelay = Vector2(15.0f, 35.0f);
-    episode->SetMaxNumAttacks(4);
-    episode->SetMaxNumDropBullets(2);
-
-    using StageBuilder = std::unique_ptr<XStageInfo> (*)();
-    static constexpr StageBuilder kStages[] = {
-        ConstructStageInfo_1_1, ConstructStageInfo_1_2, ConstructStageInfo_1_3, ConstructStageInfo_1_4,
-        ConstructStageInfo_1_5, ConstructStageInfo_1_6, ConstructStageInfo_1_7, ConstructStageInfo_1_8,
-        ConstructStageInfo_1_9, ConstructStageInfo_1_10, ConstructStageInfo_1_11, ConstructStageInfo_1_12,
-    };
-    for (StageBuilder build : kStages) episode->m_stageList.push_back(build());
-    return episode;
+    return XStageTable::BuildEpisode(
+        {.crabLife = 80,
+         .crabStones = {0, 0, 0, 5, 0},
+         .crabStonesGold = {0, 0, 0, 2, 3},
+         .nextAttackDelay = Vector2(3.0f, 6.0f),
+         .nextBulletDelay = Vector2(15.0f, 35.0f),
+         .maxNumAttacks = 4,
+         .maxNumDropBullets = 2},
+        {ConstructStageInfo_1_1, ConstructStageInfo_1_2, ConstructStageInfo_1_3, ConstructStageInfo_1_4,
+         ConstructStageInfo_1_5, ConstructStageInfo_1_6, ConstructStageInfo_1_7, ConstructStageInfo_1_8,
+         ConstructStageInfo_1_9, ConstructStageInfo_1_10, ConstructStageInfo_1_11, ConstructStageInfo_1_12});
 }
 
 // A stage block: the formation pairs of its fly waves, then its home formation row by row from

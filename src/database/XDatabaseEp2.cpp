@@ -5,36 +5,24 @@
 
 namespace {
 
-using enum ENEMYTYPE;
-using enum XStageTable::SHAPE;
-using enum XStageTable::PATHFLAGS;
-constexpr ENTRYTYPE TOP = ENTRYTYPE::TOP;
-constexpr ENTRYTYPE UPPER = ENTRYTYPE::UPPER;
-constexpr ENTRYTYPE TOP_TOUCH = ENTRYTYPE::TOP_TOUCH;
-constexpr ENTRYTYPE UPPER_TOUCH = ENTRYTYPE::UPPER_TOUCH;
+using namespace XStageTableWords;
 
 constexpr XStageTable::Speeds kSpeeds{XDatabaseEp2::SPEED, XDatabaseEp2::SPEED, XDatabaseEp2::SPEED};
 
 }  // namespace
 
 std::unique_ptr<XEpisodeInfo> XDatabaseEp2::ContructEpisodeInfo() {
-    auto episode = std::make_unique<XEpisodeInfo>();
-    episode->m_crabLife = 120;
-    episode->m_crabStones = {0, 0, 0, 4, 1};
-    episode->m_crabStonesGold = {0, 0, 0, 1, 4};
-    episode->m_nextAttackDelay = Vector2(3.0f, 5.5f);
-    episode->m_nextBulletDelay = Vector2(12.5f, 32.5f);
-    episode->SetMaxNumAttacks(4);
-    episode->SetMaxNumDropBullets(3);
-
-    using StageBuilder = std::unique_ptr<XStageInfo> (*)();
-    static constexpr StageBuilder kStages[] = {
-        ConstructStageInfo_2_1, ConstructStageInfo_2_2, ConstructStageInfo_2_3, ConstructStageInfo_2_4,
-        ConstructStageInfo_2_5, ConstructStageInfo_2_6, ConstructStageInfo_2_7, ConstructStageInfo_2_8,
-        ConstructStageInfo_2_9, ConstructStageInfo_2_10, ConstructStageInfo_2_11, ConstructStageInfo_2_12,
-    };
-    for (StageBuilder build : kStages) episode->m_stageList.push_back(build());
-    return episode;
+    return XStageTable::BuildEpisode(
+        {.crabLife = 120,
+         .crabStones = {0, 0, 0, 4, 1},
+         .crabStonesGold = {0, 0, 0, 1, 4},
+         .nextAttackDelay = Vector2(3.0f, 5.5f),
+         .nextBulletDelay = Vector2(12.5f, 32.5f),
+         .maxNumAttacks = 4,
+         .maxNumDropBullets = 3},
+        {ConstructStageInfo_2_1, ConstructStageInfo_2_2, ConstructStageInfo_2_3, ConstructStageInfo_2_4,
+         ConstructStageInfo_2_5, ConstructStageInfo_2_6, ConstructStageInfo_2_7, ConstructStageInfo_2_8,
+         ConstructStageInfo_2_9, ConstructStageInfo_2_10, ConstructStageInfo_2_11, ConstructStageInfo_2_12});
 }
 
 // A stage block: the formation pairs of its fly waves, then its home formation row by row from

@@ -5,36 +5,24 @@
 
 namespace {
 
-using enum ENEMYTYPE;
-using enum XStageTable::SHAPE;
-using enum XStageTable::PATHFLAGS;
-constexpr ENTRYTYPE TOP = ENTRYTYPE::TOP;
-constexpr ENTRYTYPE UPPER = ENTRYTYPE::UPPER;
-constexpr ENTRYTYPE TOP_TOUCH = ENTRYTYPE::TOP_TOUCH;
-constexpr ENTRYTYPE UPPER_TOUCH = ENTRYTYPE::UPPER_TOUCH;
+using namespace XStageTableWords;
 
 constexpr XStageTable::Speeds kSpeeds{XDatabaseEp3::SPEED_S, XDatabaseEp3::SPEED_D, XDatabaseEp3::SPEED_D};
 
 }  // namespace
 
 std::unique_ptr<XEpisodeInfo> XDatabaseEp3::ContructEpisodeInfo() {
-    auto episode = std::make_unique<XEpisodeInfo>();
-    episode->m_crabLife = 150;
-    episode->m_crabStones = {0, 0, 0, 3, 2};
-    episode->m_crabStonesGold = {0, 0, 0, 0, 5};
-    episode->m_nextAttackDelay = Vector2(2.5f, 5.5f);
-    episode->m_nextBulletDelay = Vector2(10.0f, 30.0f);
-    episode->SetMaxNumAttacks(5);
-    episode->SetMaxNumDropBullets(3);
-
-    using StageBuilder = std::unique_ptr<XStageInfo> (*)();
-    static constexpr StageBuilder kStages[] = {
-        ConstructStageInfo_3_1, ConstructStageInfo_3_2, ConstructStageInfo_3_3, ConstructStageInfo_3_4,
-        ConstructStageInfo_3_5, ConstructStageInfo_3_6, ConstructStageInfo_3_7, ConstructStageInfo_3_8,
-        ConstructStageInfo_3_9, ConstructStageInfo_3_10, ConstructStageInfo_3_11, ConstructStageInfo_3_12,
-    };
-    for (StageBuilder build : kStages) episode->m_stageList.push_back(build());
-    return episode;
+    return XStageTable::BuildEpisode(
+        {.crabLife = 150,
+         .crabStones = {0, 0, 0, 3, 2},
+         .crabStonesGold = {0, 0, 0, 0, 5},
+         .nextAttackDelay = Vector2(2.5f, 5.5f),
+         .nextBulletDelay = Vector2(10.0f, 30.0f),
+         .maxNumAttacks = 5,
+         .maxNumDropBullets = 3},
+        {ConstructStageInfo_3_1, ConstructStageInfo_3_2, ConstructStageInfo_3_3, ConstructStageInfo_3_4,
+         ConstructStageInfo_3_5, ConstructStageInfo_3_6, ConstructStageInfo_3_7, ConstructStageInfo_3_8,
+         ConstructStageInfo_3_9, ConstructStageInfo_3_10, ConstructStageInfo_3_11, ConstructStageInfo_3_12});
 }
 
 // A stage block: the formation pairs of its fly waves, then its home formation row by row from

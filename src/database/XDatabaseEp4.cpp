@@ -5,36 +5,24 @@
 
 namespace {
 
-using enum ENEMYTYPE;
-using enum XStageTable::SHAPE;
-using enum XStageTable::PATHFLAGS;
-constexpr ENTRYTYPE TOP = ENTRYTYPE::TOP;
-constexpr ENTRYTYPE UPPER = ENTRYTYPE::UPPER;
-constexpr ENTRYTYPE TOP_TOUCH = ENTRYTYPE::TOP_TOUCH;
-constexpr ENTRYTYPE UPPER_TOUCH = ENTRYTYPE::UPPER_TOUCH;
+using namespace XStageTableWords;
 
 constexpr XStageTable::Speeds kSpeeds{XDatabaseEp4::SPEED_S, XDatabaseEp4::SPEED_D, XDatabaseEp4::SPEED_D};
 
 }  // namespace
 
 std::unique_ptr<XEpisodeInfo> XDatabaseEp4::ContructEpisodeInfo() {
-    auto episode = std::make_unique<XEpisodeInfo>();
-    episode->m_crabLife = 165;
-    episode->m_crabStones = {0, 0, 0, 2, 3};
-    episode->m_crabStonesGold = {0, 0, 0, 0, 6};
-    episode->m_nextAttackDelay = Vector2(2.5f, 5.0f);
-    episode->m_nextBulletDelay = Vector2(7.5f, 27.5f);
-    episode->SetMaxNumAttacks(5);
-    episode->SetMaxNumDropBullets(4);
-
-    using StageBuilder = std::unique_ptr<XStageInfo> (*)();
-    static constexpr StageBuilder kStages[] = {
-        ConstructStageInfo_4_1, ConstructStageInfo_4_2, ConstructStageInfo_4_3, ConstructStageInfo_4_4,
-        ConstructStageInfo_4_5, ConstructStageInfo_4_6, ConstructStageInfo_4_7, ConstructStageInfo_4_8,
-        ConstructStageInfo_4_9, ConstructStageInfo_4_10, ConstructStageInfo_4_11, ConstructStageInfo_4_12,
-    };
-    for (StageBuilder build : kStages) episode->m_stageList.push_back(build());
-    return episode;
+    return XStageTable::BuildEpisode(
+        {.crabLife = 165,
+         .crabStones = {0, 0, 0, 2, 3},
+         .crabStonesGold = {0, 0, 0, 0, 6},
+         .nextAttackDelay = Vector2(2.5f, 5.0f),
+         .nextBulletDelay = Vector2(7.5f, 27.5f),
+         .maxNumAttacks = 5,
+         .maxNumDropBullets = 4},
+        {ConstructStageInfo_4_1, ConstructStageInfo_4_2, ConstructStageInfo_4_3, ConstructStageInfo_4_4,
+         ConstructStageInfo_4_5, ConstructStageInfo_4_6, ConstructStageInfo_4_7, ConstructStageInfo_4_8,
+         ConstructStageInfo_4_9, ConstructStageInfo_4_10, ConstructStageInfo_4_11, ConstructStageInfo_4_12});
 }
 
 // A stage block: the formation pairs of its fly waves, then its home formation row by row from

@@ -5,35 +5,24 @@
 
 namespace {
 
-using enum ENEMYTYPE;
-using enum XStageTable::SHAPE;
-using enum XStageTable::PATHFLAGS;
-constexpr ENTRYTYPE TOP = ENTRYTYPE::TOP;
-constexpr ENTRYTYPE TOP_TOUCH = ENTRYTYPE::TOP_TOUCH;
-constexpr ENTRYTYPE UPPER_TOUCH = ENTRYTYPE::UPPER_TOUCH;
+using namespace XStageTableWords;
 
 constexpr XStageTable::Speeds kSpeeds{XDatabaseEp5::SPEED_S, XDatabaseEp5::SPEED_D, XDatabaseEp5::SPEED_Q};
 
 }  // namespace
 
 std::unique_ptr<XEpisodeInfo> XDatabaseEp5::ContructEpisodeInfo() {
-    auto episode = std::make_unique<XEpisodeInfo>();
-    episode->m_crabLife = 180;
-    episode->m_crabStones = {0, 0, 0, 2, 3};
-    episode->m_crabStonesGold = {0, 0, 0, 0, 6};
-    episode->m_nextAttackDelay = Vector2(2.5f, 5.0f);
-    episode->m_maxNumAttacks = 6;
-    episode->m_nextBulletDelay = Vector2(7.5f, 27.5f);
-    episode->m_maxNumDropBullets = 4;
-
-    using StageBuilder = std::unique_ptr<XStageInfo> (*)();
-    static constexpr StageBuilder kStages[] = {
-        ConstructStageInfo_5_1, ConstructStageInfo_5_2, ConstructStageInfo_5_3, ConstructStageInfo_5_4,
-        ConstructStageInfo_5_5, ConstructStageInfo_5_6, ConstructStageInfo_5_7, ConstructStageInfo_5_8,
-        ConstructStageInfo_5_9, ConstructStageInfo_5_10, ConstructStageInfo_5_11, ConstructStageInfo_5_12,
-    };
-    for (StageBuilder build : kStages) episode->m_stageList.push_back(build());
-    return episode;
+    return XStageTable::BuildEpisode(
+        {.crabLife = 180,
+         .crabStones = {0, 0, 0, 2, 3},
+         .crabStonesGold = {0, 0, 0, 0, 6},
+         .nextAttackDelay = Vector2(2.5f, 5.0f),
+         .nextBulletDelay = Vector2(7.5f, 27.5f),
+         .maxNumAttacks = 6,
+         .maxNumDropBullets = 4},
+        {ConstructStageInfo_5_1, ConstructStageInfo_5_2, ConstructStageInfo_5_3, ConstructStageInfo_5_4,
+         ConstructStageInfo_5_5, ConstructStageInfo_5_6, ConstructStageInfo_5_7, ConstructStageInfo_5_8,
+         ConstructStageInfo_5_9, ConstructStageInfo_5_10, ConstructStageInfo_5_11, ConstructStageInfo_5_12});
 }
 
 // A stage block: the formation pairs of its fly waves, then its home formation row by row from

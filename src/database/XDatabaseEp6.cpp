@@ -5,32 +5,24 @@
 
 namespace {
 
-using enum ENEMYTYPE;
-using enum XStageTable::SHAPE;
-using enum XStageTable::PATHFLAGS;
+using namespace XStageTableWords;
 
 constexpr XStageTable::Speeds kSpeeds{XDatabaseEp6::SPEED_S, XDatabaseEp6::SPEED_D, XDatabaseEp6::SPEED_D};
 
 }  // namespace
 
 std::unique_ptr<XEpisodeInfo> XDatabaseEp6::ContructEpisodeInfo() {
-    auto episode = std::make_unique<XEpisodeInfo>();
-    episode->m_crabLife = 180;
-    episode->m_crabStones = {0, 0, 2, 0, 3};
-    episode->m_crabStonesGold = {0, 0, 0, 0, 5};
-    episode->m_nextAttackDelay = Vector2(2.5f, 4.0f);
-    episode->m_maxNumAttacks = 6;
-    episode->m_nextBulletDelay = Vector2(7.5f, 27.5f);
-    episode->m_maxNumDropBullets = 4;
-
-    using StageBuilder = std::unique_ptr<XStageInfo> (*)();
-    static constexpr StageBuilder kStages[] = {
-        ConstructStageInfo_6_1, ConstructStageInfo_6_2, ConstructStageInfo_6_3, ConstructStageInfo_6_4,
-        ConstructStageInfo_6_5, ConstructStageInfo_6_6, ConstructStageInfo_6_7, ConstructStageInfo_6_8,
-        ConstructStageInfo_6_9, ConstructStageInfo_6_10, ConstructStageInfo_6_11, ConstructStageInfo_6_12,
-    };
-    for (StageBuilder build : kStages) episode->m_stageList.push_back(build());
-    return episode;
+    return XStageTable::BuildEpisode(
+        {.crabLife = 180,
+         .crabStones = {0, 0, 2, 0, 3},
+         .crabStonesGold = {0, 0, 0, 0, 5},
+         .nextAttackDelay = Vector2(2.5f, 4.0f),
+         .nextBulletDelay = Vector2(7.5f, 27.5f),
+         .maxNumAttacks = 6,
+         .maxNumDropBullets = 4},
+        {ConstructStageInfo_6_1, ConstructStageInfo_6_2, ConstructStageInfo_6_3, ConstructStageInfo_6_4,
+         ConstructStageInfo_6_5, ConstructStageInfo_6_6, ConstructStageInfo_6_7, ConstructStageInfo_6_8,
+         ConstructStageInfo_6_9, ConstructStageInfo_6_10, ConstructStageInfo_6_11, ConstructStageInfo_6_12});
 }
 
 // A stage block: the formation pairs of its fly waves, then its home formation row by row from

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/XDatabase.h"
+#include "database/XEpisodeInfo.h"
 #include "database/XStageInfo.h"
 #include "framework/JTools.h"
 #include "global/XGlobal.h"
@@ -98,4 +99,18 @@ std::unique_ptr<XStageInfo> XStageTable::Build(SHAPE shape, const Speeds& speeds
         for (int x : run.xs) XDatabase::AddEnemy(homeFormation, run.type, JIntVector2(x, run.y));
     }
     return stage;
+}
+
+std::unique_ptr<XEpisodeInfo> XStageTable::BuildEpisode(const EpisodeSettings& settings,
+                                                        const std::array<StageBuilder, XGlobal::NUM_STAGES>& stages) {
+    auto episode = std::make_unique<XEpisodeInfo>();
+    episode->m_crabLife = settings.crabLife;
+    episode->m_crabStones = settings.crabStones;
+    episode->m_crabStonesGold = settings.crabStonesGold;
+    episode->m_nextAttackDelay = settings.nextAttackDelay;
+    episode->m_nextBulletDelay = settings.nextBulletDelay;
+    episode->SetMaxNumAttacks(settings.maxNumAttacks);
+    episode->SetMaxNumDropBullets(settings.maxNumDropBullets);
+    for (StageBuilder build : stages) episode->m_stageList.push_back(build());
+    return episode;
 }

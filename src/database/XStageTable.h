@@ -1,11 +1,15 @@
 #pragma once
+#include <array>
 #include <initializer_list>
 #include <memory>
 
 #include "database/ENEMYTYPE.h"
 #include "database/ENTRYTYPE.h"
 #include "database/FLAG.h"
+#include "global/XGlobal.h"
+#include "platform/Vector2.h"
 
+class XEpisodeInfo;
 class XStageInfo;
 
 // A wave stage written as data. The fly waves always come in formation pairs (two formations on
@@ -70,4 +74,32 @@ public:
 
     // The number of formation pairs the shape's fly waves hold.
     static int PairsForShape(SHAPE shape);
+
+    // An episode's own settings, in the order its table gives them.
+    struct EpisodeSettings {
+        int crabLife;
+        std::array<int, 5> crabStones;
+        std::array<int, 5> crabStonesGold;
+        Vector2 nextAttackDelay;
+        Vector2 nextBulletDelay;
+        int maxNumAttacks;
+        int maxNumDropBullets;
+    };
+    using StageBuilder = std::unique_ptr<XStageInfo> (*)();
+
+    // The episode record with its settings and its stages, built in stage order.
+    static std::unique_ptr<XEpisodeInfo> BuildEpisode(const EpisodeSettings& settings,
+                                                      const std::array<StageBuilder, XGlobal::NUM_STAGES>& stages);
 };
+
+// The words the episode tables are written in: enemy kinds, shapes, flag sets and the entry
+// types by their bare names. Each episode table opens it with `using namespace XStageTableWords;`.
+namespace XStageTableWords {
+using enum ENEMYTYPE;
+using enum XStageTable::SHAPE;
+using enum XStageTable::PATHFLAGS;
+inline constexpr ENTRYTYPE TOP = ENTRYTYPE::TOP;
+inline constexpr ENTRYTYPE UPPER = ENTRYTYPE::UPPER;
+inline constexpr ENTRYTYPE TOP_TOUCH = ENTRYTYPE::TOP_TOUCH;
+inline constexpr ENTRYTYPE UPPER_TOUCH = ENTRYTYPE::UPPER_TOUCH;
+}  // namespace XStageTableWords

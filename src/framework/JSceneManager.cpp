@@ -17,7 +17,8 @@
 #include "platform/HostText.h"
 
 namespace {
-// The host's text form of a float: shortest round-trip digits, like the engine's default.
+// A float in the start-up report: up to seven significant digits, enough to tell two aspect
+// ratios apart without a tail of noise.
 std::string FloatText(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
@@ -59,7 +60,7 @@ void JSceneManager::SceneStartBase() {
     Host& host = Host::Current();
     HostScene& scene = host.scene();
 
-    // 1. The on-screen report text.
+    // The on-screen report text first, so that the report lines below already reach it.
     if (HostObject* out = scene.Find(JGlobal::OBJECT_DEBUGOUTPUT); out && out->text) {
         if constexpr (JGlobal::DISPLAY_OUTPUT) {
             UseDebugOutputText(*out);
@@ -68,7 +69,7 @@ void JSceneManager::SceneStartBase() {
         }
     }
 
-    // 2. Debug layers stay dark unless their switches are on.
+    // Debug layers stay dark unless their switches are on.
     if constexpr (!JGlobal::DISPLAY_COLLIDEOBJ && !JGlobal::DISPLAY_DEBUGCIRCLE) {
         if (HostObject* layer = scene.Find(JGlobal::SPRITEMANAGER_DEBUGCIRCLE)) layer->rendererEnabled = false;
     }
@@ -76,7 +77,7 @@ void JSceneManager::SceneStartBase() {
         if (HostObject* layer = scene.Find(JGlobal::SPRITEMANAGER_DEBUGBOX)) layer->rendererEnabled = false;
     }
 
-    // 3. Camera fit: 640 design pixels wide, 960 to 1136 high, bars beyond that.
+    // Camera fit: 640 design pixels wide, 960 to 1136 high, bars beyond that.
     HostCamera* camera = scene.MainCamera();
     if (!camera) {
         DebugOutput("[ERROR] The scene has no main camera");
@@ -95,20 +96,19 @@ void JSceneManager::SceneStartBase() {
         camera->orthographicSize = TARGET_SCREEN_X / a * 0.5f;
     }
 
-    // 4. The viewport, fixed for the scene.
+    // The viewport is fixed for the scene: a window resized later keeps the design area.
     const float s = camera->orthographicSize;
     const float c = camera->aspect();
     m_viewportSize = Vector2(2.0f * s * c, 2.0f * s);
     m_viewportMinPos = m_viewportSize * -0.5f;
     m_viewportMaxPos = m_viewportSize * 0.5f;
 
-    // 5. Start-up report.
     DebugOutput("ScreenAspect=" + FloatText(a));
     DebugOutput("ScreenSize=(" + std::to_string(host.screen().width) + ", " + std::to_string(host.screen().height) + ")");
     DebugOutput("CameraAspect=" + FloatText(c));
     DebugOutput("ViewportSize=" + m_viewportSize.ToString());
 
-    // 6. The background camera draws first and leaves whatever the main camera does not cover black.
+    // The background camera draws first and leaves whatever the main camera does not cover black.
     HostCamera& background = host.CreateCamera("Background Camera");
     background.depth = static_cast<float>(std::numeric_limits<int32_t>::min());
     background.clearFlags = HostCamera::ClearFlags::SolidColor;
@@ -116,7 +116,7 @@ void JSceneManager::SceneStartBase() {
     background.cullingMask = 0;
     m_backgroundCamera = scene.Find("Background Camera")->handle();
 
-    // 7.-10. What every scene needs.
+    // What every scene needs; the input reads touches in the viewport's design pixels.
     m_input = std::make_unique<JInput>(m_viewportSize);
     m_audioManager = std::make_unique<JAudioManager>(this);
     m_audioManager->Create();
@@ -124,7 +124,7 @@ void JSceneManager::SceneStartBase() {
     m_debugCircleManager = std::make_unique<JDebugCircleManager>(this);
     m_debugCircleManager->Create(MAX_DEBUGCIRCLES);
 
-    // 11.
+    // The first frames-per-second window closes half a second into the scene.
     m_fpsTimeleft = FPS_UPDATE_INTERVAL;
 }
 

@@ -50,18 +50,12 @@ public:
 
     // Swept move against a list: every listed object that reports a hit (its own CheckCollision
     // with this object as the argument), each once, in the order of the step of its first hit and
-    // then of the list. Writes into result (cleared first) so that a per-frame sweep reuses its
-    // storage. Null entries are skipped.
+    // then of the list. Writes into result (cleared first): sweeps run every frame, and a list the
+    // caller keeps reaches its size once instead of being allocated per call. Null entries are
+    // skipped.
     template <std::derived_from<JScreenObj> T>
     void MoveWithCollisionCheck(Vector2 moveTargetPos, const std::vector<T*>& checkObjList, bool bForceMove,
                                 std::vector<T*>& result);
-    template <std::derived_from<JScreenObj> T>
-    std::vector<T*> MoveWithCollisionCheck(Vector2 moveTargetPos, const std::vector<T*>& checkObjList,
-                                           bool bForceMove) {
-        std::vector<T*> result;
-        MoveWithCollisionCheck(moveTargetPos, checkObjList, bForceMove, result);
-        return result;
-    }
     // Swept move against one object, tested with this object's CheckCollision.
     virtual bool MoveWithCollisionCheck(Vector2 moveTargetPos, JScreenObj* screenObj, bool bForceMove);
 

@@ -19,7 +19,7 @@ namespace {
 
 using Header = PrefFileFormat::Result::Header;
 
-void Log(const std::string& text) { HostLog::Write("[prefs] " + text); }
+void Log(const std::string& text) { HostLog::Write("[host] prefs: " + text); }
 
 std::string Quoted(const std::string& path) { return SafeText::QuotePath(path); }
 

@@ -17,7 +17,7 @@ Host::Host(std::unique_ptr<IBackend> backend, std::unique_ptr<IPrefStore> prefs)
     : m_backend(std::move(backend)), m_prefs(std::move(prefs)) {
     m_resources.SetRenderer(m_backend->Renderer());
     if (g_current) {
-        HostLog::Write("[host] a second host was created; the first one stays current");
+        HostLog::Write("[host] instance: a second host was created; the first one stays current");
         return;
     }
     g_current = this;
@@ -30,7 +30,7 @@ Host::~Host() {
 
 Host& Host::Current() {
     if (!g_current) {
-        HostLog::Write("[host] no host exists");
+        HostLog::Write("[host] instance: no host exists");
         std::abort();
     }
     return *g_current;
@@ -44,7 +44,7 @@ void Host::RegisterScene(const std::string& name, SceneBuilder builder) { m_scen
 
 bool Host::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
-        HostLog::Write("[host] no scene named \"" + name + "\"");
+        HostLog::Write("[host] scene: no scene named \"" + name + "\"");
         return false;
     }
     m_pendingScene = name;
@@ -131,7 +131,7 @@ void Host::Shutdown() {
 
 bool Host::OpenURL(const std::string& url) {
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
-        HostLog::Write("[host] refused to open \"" + url + "\": only http and https addresses are opened");
+        HostLog::Write("[host] url: refused to open \"" + url + "\": only http and https addresses are opened");
         return false;
     }
     return m_backend->OpenURL(url);

@@ -37,7 +37,7 @@ std::string HostResources::ResolveFile(const std::string& relativePath, std::str
 
 void HostResources::ReportMissingOnce(const std::string& what, const std::string& path, const std::string& why) {
     if (!m_reported.insert(what + ":" + path).second) return;
-    std::string line = "[host] ";
+    std::string line = "[host] resources: ";
     if (why.empty()) {
         line += "missing " + what + " " + SafeText::QuotePath(path);
         if (!m_bFolderNamed && what != "material") {

@@ -4,7 +4,8 @@
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
-// Text forms of the host value types, fixed to one decimal like an engine's default printing.
+// Text forms of the host value types for report lines: positions to one decimal, which is as
+// fine as a design pixel needs, colours to three.
 
 std::string Vector2::ToString() const {
     char buf[64];

@@ -12,6 +12,7 @@
 #include "framework/JTools.h"
 #include "platform/HostSpriteLayer.h"
 #include "support/TestHost.h"
+#include "support/LogCapture.h"
 
 namespace {
 struct SceneObjects {
@@ -97,7 +98,8 @@ TEST_P(SceneLayersTest, AtlasSizesMatchTheAtlasList) {
     for (const auto& m : SceneLayers::ExtraMaterials(GetParam())) check(m.atlas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneLayersTest, ::testing::Values("Logo", "Title", "Game"));
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneLayersTest, ::testing::Values("Logo", "Title", "Game"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(SceneLayers, HitFlashAndGlowLayersHaveTheirOwnLook) {
     TestHost t;
@@ -145,11 +147,9 @@ TEST(SceneLayers, MissingAtlasesBecomeWhiteStandInsOfTheListedSize) {
 
 TEST(SceneLayers, UnknownSceneCreatesNothing) {
     TestHost t;
-    std::vector<std::string> logged;
-    auto previous = JTools::SetLogObserver([&](std::string_view s) { logged.emplace_back(s); });
+    LogCapture log;
     EXPECT_FALSE(SceneLayers::CreateLayers(t.host(), "Credits"));
-    JTools::SetLogObserver(std::move(previous));
     EXPECT_TRUE(CollectLayers(t.host()).layers.empty());
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("Credits"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Credits"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include "platform/HostLog.h"
 #include "platform/HostResources.h"
 #include "platform/sdl/SndfileDecoder.h"
+#include "support/LogCapture.h"
 
 namespace {
 // Every clip the scenes register: the Game scene's music and 53 sounds, the Title scene's music
@@ -32,8 +33,7 @@ const char* const kClips[] = {
 
 TEST(StandInAssets, EveryClipTheScenesRegisterIsInTheAssetFolder) {
     static_assert(std::size(kClips) == 3 + 41 + 12 + 2 + 2);
-    std::vector<std::string> log;
-    auto previous = HostLog::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    HostLogCapture log;
     HostResources resources(std::string(VORLU_BINARY_DIR) + "/assets");
     resources.SetClipDecoder(SndfileDecoder::AsClipDecoder());
     for (const char* path : kClips) {
@@ -48,7 +48,6 @@ TEST(StandInAssets, EveryClipTheScenesRegisterIsInTheAssetFolder) {
             EXPECT_TRUE(std::any_of(clip->samples.begin(), clip->samples.end(), [](int16_t v) { return v != 0; }));
         }
     }
-    HostLog::SetSink(std::move(previous));
-    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 }  // namespace

@@ -33,11 +33,6 @@ TEST_F(BuiltDatabase, SixEpisodesOfTwelveStages) {
     EXPECT_EQ(log.CountErrors(), 0);
 }
 
-TEST_F(BuiltDatabase, NineEntriesAndMaxLevelTen) {
-    EXPECT_EQ(XDatabase::m_levelExpList.size(), 9u);
-    EXPECT_EQ(XDatabase::GetMaxLevel(), 10);
-}
-
 TEST_F(BuiltDatabase, LevelForExpCountsThresholdsReached) {
     const struct {
         int exp;
@@ -66,6 +61,9 @@ TEST_F(BuiltDatabase, ExpForLevelBelowOneIsZeroAndLogged) {
 }
 
 TEST_F(BuiltDatabase, EveryLevelIsReachedByItsOwnExp) {
+    // Nine thresholds: levels 2 to 10 above the start level.
+    ASSERT_EQ(XDatabase::m_levelExpList.size(), 9u);
+    ASSERT_EQ(XDatabase::GetMaxLevel(), 10);
     for (int level = 1; level <= XDatabase::GetMaxLevel(); ++level) {
         const int exp = XDatabase::GetExpForLevel(level);
         EXPECT_EQ(XDatabase::GetLevelForExp(exp), level);

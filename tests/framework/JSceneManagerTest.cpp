@@ -9,6 +9,7 @@
 #include "framework/JTools.h"
 #include "platform/HostCamera.h"
 #include "platform/HostText.h"
+#include "support/LogCapture.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -86,10 +87,9 @@ TEST(JSceneManager, CameraFitTable) {
 }
 
 TEST(JSceneManager, StartReportsAndBuildsTheBackgroundCamera) {
-    std::vector<std::string> lines;
-    JTools::SetLogObserver([&](std::string_view s) { lines.emplace_back(s); });
+    LogCapture log;
     SceneFixture f(480, 800);
-    JTools::SetLogObserver({});
+    const std::vector<std::string> lines = log.Lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "ScreenAspect=0.6");
     EXPECT_EQ(lines[1], "ScreenSize=(480, 800)");

@@ -296,7 +296,9 @@ TEST_F(JScreenObjTest, SweepWithoutShapesMovesStraightThere) {
     EXPECT_EQ(mover.Pos(), Vector2(30, 0));
     ExpectNear(mover.GetRefPoint(0), Vector2(31, 0));
     std::vector<JScreenObj*> list = {&other};
-    EXPECT_TRUE(mover.MoveWithCollisionCheck(Vector2(60, 0), list, false).empty());
+    std::vector<JScreenObj*> hits;
+    mover.MoveWithCollisionCheck(Vector2(60, 0), list, false, hits);
+    EXPECT_TRUE(hits.empty());
     EXPECT_EQ(mover.Pos(), Vector2(60, 0));
 
     // Shapes that were never transformed have a bounding radius of 0: same straight move.
@@ -319,8 +321,8 @@ TEST_F(JScreenObjTest, ListSweepReportsEachObjectOnceByStepThenListOrder) {
     EXPECT_EQ(never.tests, 7);
 
     SweepProbe stopping;
-    const auto first = stopping.MoveWithCollisionCheck(Vector2(100, 0), list, false);
-    EXPECT_EQ(first, (std::vector<ListedProbe*>{&early1, &early2}));
+    stopping.MoveWithCollisionCheck(Vector2(100, 0), list, false, result);
+    EXPECT_EQ(result, (std::vector<ListedProbe*>{&early1, &early2}));
     ExpectNear(stopping.Pos(), Vector2(100.0f / 3.0f, 0));
 }
 
@@ -350,7 +352,9 @@ TEST_F(JScreenObjTest, SweepWhoseStepCountCannotBeCountedStaysAndReportsNoHit) {
         EXPECT_FALSE(mover.MoveWithCollisionCheck(c.target, &other, true));
         EXPECT_EQ(mover.Pos(), Vector2(3, 4));
         std::vector<JScreenObj*> list = {&other};
-        EXPECT_TRUE(mover.MoveWithCollisionCheck(c.target, list, true).empty());
+        std::vector<JScreenObj*> hits = {&other};
+        mover.MoveWithCollisionCheck(c.target, list, true, hits);
+        EXPECT_TRUE(hits.empty()) << "a refused sweep still clears the result";
         EXPECT_EQ(mover.Pos(), Vector2(3, 4));
         EXPECT_EQ(log.Lines().size(), 2u);
     }

@@ -435,9 +435,4 @@ TEST(XLeaderboardLog, AManagerAtTheAddressOfTheEndedOneIsNotTakenForIt) {
     next->~ReportScene();
 }
 
-TEST(XLeaderboardGlobal, OneObjectForTheWholeRun) {
-    EXPECT_EQ(&XGlobal::Leaderboard(), &XGlobal::m_leaderboard);
-    EXPECT_EQ(&XGlobal::Leaderboard(), &XGlobal::Leaderboard());
-}
-
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/FilePrefStore.h"
 #include "platform/HostLog.h"
 #include "platform/PrefFileFormat.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -86,10 +87,8 @@ protected:
                 ("vorlu-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                  std::to_string(::getpid()));
         fs::remove_all(m_dir);
-        m_previousSink = HostLog::SetSink([this](std::string_view line) { m_log.emplace_back(line); });
     }
     void TearDown() override {
-        HostLog::SetSink(m_previousSink);
         fs::remove_all(m_dir);
     }
 
@@ -120,11 +119,10 @@ protected:
         store.HostCommit();
         Apply(store, kGenB);
         store.HostCommit();
-        m_log.clear();
+        m_log.Clear();
         return ReadBytes(main());
     }
 
     fs::path m_dir;
-    std::vector<std::string> m_log;
-    HostLog::Sink m_previousSink;
+    HostLogCapture m_log;
 };

@@ -28,7 +28,7 @@ TEST_F(FilePrefStoreTest, FailedFolderSyncKeepsTheCommitAndOnlyRetriesTheSyncLes
         ++syncs;
         return syncFails ? Fault::Fail : Fault::None;
     });
-    m_log.clear();
+    m_log.Clear();
     store.HostCommit();
     EXPECT_FALSE(store.commitPending()) << "the new file is in place: the commit is done";
     EXPECT_TRUE(store.folderSyncPending());
@@ -38,8 +38,8 @@ TEST_F(FilePrefStoreTest, FailedFolderSyncKeepsTheCommitAndOnlyRetriesTheSyncLes
     EXPECT_EQ(writes, 1) << "nothing is rewritten without new writes";
     EXPECT_GE(syncs, 3);
     EXPECT_LE(syncs, 12) << "the sync is retried with backoff, not every frame";
-    ASSERT_EQ(m_log.size(), 1u);
-    EXPECT_NE(m_log[0].find("cannot be synced"), std::string::npos) << m_log[0];
+    ASSERT_EQ(m_log.Lines().size(), 1u);
+    EXPECT_NE(m_log.Lines()[0].find("cannot be synced"), std::string::npos) << m_log.Lines()[0];
     // The backup stays one generation behind.
     EXPECT_EQ(PrefFileFormat::Read(ReadBytes(main())).entries, kGenB);
     EXPECT_EQ(PrefFileFormat::Read(ReadBytes(backup())).entries, kGenA);
@@ -49,8 +49,8 @@ TEST_F(FilePrefStoreTest, FailedFolderSyncKeepsTheCommitAndOnlyRetriesTheSyncLes
         store.HostCommit();
     EXPECT_FALSE(store.folderSyncPending());
     EXPECT_EQ(writes, 1);
-    ASSERT_EQ(m_log.size(), 2u);
-    EXPECT_NE(m_log[1].find("again"), std::string::npos) << m_log[1];
+    ASSERT_EQ(m_log.Lines().size(), 2u);
+    EXPECT_NE(m_log.Lines()[1].find("again"), std::string::npos) << m_log.Lines()[1];
 
     // The next write rolls the generations on as usual.
     store.SetInt("_SaveSlot", 3);
@@ -120,12 +120,12 @@ TEST_F(FilePrefStoreTest, RecoveryLogSaysWhatWasKeptAndWhatCameFromTheBackup) {
         SCOPED_TRACE(c.name);
         WriteBytes(main(), c.mainBytes);
         WriteBytes(backup(), c.backupBytes);
-        m_log.clear();
+        m_log.Clear();
         Reload();
-        ASSERT_EQ(m_log.size(), c.expected.size());
+        ASSERT_EQ(m_log.Lines().size(), c.expected.size());
         for (size_t i = 0; i < c.expected.size(); ++i)
-            EXPECT_NE(m_log[i].find(c.expected[i]), std::string::npos) << m_log[i];
-        EXPECT_NE(m_log[0].find("\"" + main().string() + "\" is damaged"), std::string::npos) << m_log[0];
+            EXPECT_NE(m_log.Lines()[i].find(c.expected[i]), std::string::npos) << m_log.Lines()[i];
+        EXPECT_NE(m_log.Lines()[0].find("\"" + main().string() + "\" is damaged"), std::string::npos) << m_log.Lines()[0];
     }
 }
 
@@ -192,16 +192,16 @@ TEST_F(FilePrefStoreTest, FileThatCannotBeReadIsSetAsideAndNeverStopsOrBlocksThe
             {
                 FilePrefStore store(dir());
                 EXPECT_EQ(store.memory().Entries(), what == "main" ? kGenA : kGenB);
-                ASSERT_FALSE(m_log.empty());
-                EXPECT_EQ(m_log[0].rfind("[prefs] \"" + hostile.string() + "\" " + ReasonFor(kind), 0), 0u) << m_log[0];
-                EXPECT_NE(m_log[0].find("set aside as \"" + aside.string() + "\""), std::string::npos) << m_log[0];
+                ASSERT_FALSE(m_log.Lines().empty());
+                EXPECT_EQ(m_log.Lines()[0].rfind("[host] prefs: \"" + hostile.string() + "\" " + ReasonFor(kind), 0), 0u) << m_log.Lines()[0];
+                EXPECT_NE(m_log.Lines()[0].find("set aside as \"" + aside.string() + "\""), std::string::npos) << m_log.Lines()[0];
                 EXPECT_NE(fs::symlink_status(aside).type(), fs::file_type::not_found);
 
-                m_log.clear();
+                m_log.Clear();
                 store.SetInt("_SaveSlot", 3);
                 store.HostCommit();
                 EXPECT_FALSE(store.commitPending());
-                EXPECT_TRUE(m_log.empty()) << m_log[0];
+                EXPECT_TRUE(m_log.Lines().empty()) << m_log.Lines()[0];
             }
             Entries expected = what == "main" ? kGenA : kGenB;
             expected["_SaveSlot"] = 3;
@@ -232,12 +232,12 @@ TEST_F(FilePrefStoreTest, FileThatCannotBeSetAsideTurnsSavingOffRatherThanBeingO
     {
         FilePrefStore store(dir());
         EXPECT_EQ(store.memory().Entries(), kGenA);
-        ASSERT_FALSE(m_log.empty());
-        EXPECT_NE(m_log[0].find("cannot be set aside"), std::string::npos) << m_log[0];
-        m_log.clear();
+        ASSERT_FALSE(m_log.Lines().empty());
+        EXPECT_NE(m_log.Lines()[0].find("cannot be set aside"), std::string::npos) << m_log.Lines()[0];
+        m_log.Clear();
         store.SetInt("_SaveSlot", 3);
         store.HostCommit();
-        EXPECT_TRUE(m_log.empty()) << "nothing is tried, so nothing fails";
+        EXPECT_TRUE(m_log.Lines().empty()) << "nothing is tried, so nothing fails";
     }
     fs::permissions(m_dir, fs::perms::owner_all);
     EXPECT_EQ(fs::status(main()).type(), fs::file_type::fifo);

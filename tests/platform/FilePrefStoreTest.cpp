@@ -40,7 +40,7 @@ TEST_F(FilePrefStoreTest, CommitsOnlyWhatWasWrittenAndKeepsThePreviousGeneration
     EXPECT_EQ(Reload(), kGenB);
     EXPECT_FALSE(fs::exists(temp()));
     EXPECT_EQ(PrefFileFormat::Read(ReadBytes(backup())).entries, kGenA);
-    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_log.Lines().empty());
 }
 
 TEST_F(FilePrefStoreTest, KeysAndValuesWithAnyCharacterSurviveARestart) {
@@ -74,7 +74,7 @@ TEST_F(FilePrefStoreTest, TruncatedAtEveryOffsetKeepsEveryWholeEntry) {
             WriteBytes(main(), bytes.substr(0, cut));
             if (withBackup) WriteBytes(backup(), backupBytes);
             else fs::remove(backup());
-            m_log.clear();
+            m_log.Clear();
 
             const Entries got = Reload();
             for (const FileLine& line : lines) {
@@ -88,7 +88,7 @@ TEST_F(FilePrefStoreTest, TruncatedAtEveryOffsetKeepsEveryWholeEntry) {
                     EXPECT_EQ(got.count(line.key), 0u) << line.key;
                 }
             }
-            EXPECT_EQ(m_log.size(), cut >= bytes.size() - 1 ? 0u : 1u);
+            EXPECT_EQ(m_log.Lines().size(), cut >= bytes.size() - 1 ? 0u : 1u);
         }
     }
 }
@@ -103,7 +103,7 @@ TEST_F(FilePrefStoreTest, FlippedBytesLoseOnlyTheDamagedLine) {
             std::string damaged = bytes;
             damaged[at] = static_cast<char>(damaged[at] ^ mask);
             WriteBytes(main(), damaged);
-            m_log.clear();
+            m_log.Clear();
 
             const Entries got = Reload();
             for (const FileLine& line : lines) {
@@ -117,7 +117,7 @@ TEST_F(FilePrefStoreTest, FlippedBytesLoseOnlyTheDamagedLine) {
                     EXPECT_EQ(got.count(line.key), 0u) << line.key;
                 }
             }
-            EXPECT_EQ(m_log.size(), 1u);
+            EXPECT_EQ(m_log.Lines().size(), 1u);
         }
     }
 }
@@ -166,16 +166,16 @@ TEST_F(FilePrefStoreTest, BackupIsUsedWhenTheMainFileIsMissingOrUnreadable) {
         SCOPED_TRACE(c.name);
         if (c.removeMain) fs::remove(main());
         else WriteBytes(main(), c.mainBytes);
-        m_log.clear();
+        m_log.Clear();
         EXPECT_EQ(Reload(), kGenA);
-        ASSERT_EQ(m_log.size(), 1u);
-        EXPECT_NE(m_log[0].find("using the backup"), std::string::npos) << m_log[0];
+        ASSERT_EQ(m_log.Lines().size(), 1u);
+        EXPECT_NE(m_log.Lines()[0].find("using the backup"), std::string::npos) << m_log.Lines()[0];
     }
     fs::remove(main());
     fs::remove(backup());
-    m_log.clear();
+    m_log.Clear();
     EXPECT_TRUE(Reload().empty());
-    EXPECT_TRUE(m_log.empty()) << "a first run has nothing to report";
+    EXPECT_TRUE(m_log.Lines().empty()) << "a first run has nothing to report";
 }
 
 TEST_F(FilePrefStoreTest, BackupThatFilledInSurvivesTheNextCommit) {
@@ -223,13 +223,13 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextCommit) {
             ++failures;
             return Fault::Fail;
         });
-        m_log.clear();
+        m_log.Clear();
         store.HostCommit();
         store.HostCommit();
         store.HostCommit();
         EXPECT_EQ(failures, 3);
-        ASSERT_EQ(m_log.size(), 1u);
-        EXPECT_NE(m_log[0].find("could not save"), std::string::npos) << m_log[0];
+        ASSERT_EQ(m_log.Lines().size(), 1u);
+        EXPECT_NE(m_log.Lines()[0].find("could not save"), std::string::npos) << m_log.Lines()[0];
         EXPECT_TRUE(store.commitPending());
         EXPECT_FALSE(fs::exists(temp()));
         EXPECT_FALSE(fs::exists(backup().string() + ".new"));
@@ -237,10 +237,10 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextCommit) {
         EXPECT_EQ(Reload(), kGenA);
 
         store.SetFaultHook({});
-        m_log.clear();
+        m_log.Clear();
         store.HostCommit();
         EXPECT_FALSE(store.commitPending());
-        EXPECT_EQ(m_log.size(), 1u) << "recovery is reported";
+        EXPECT_EQ(m_log.Lines().size(), 1u) << "recovery is reported";
         EXPECT_EQ(Reload(), kGenB);
         EXPECT_EQ(PrefFileFormat::Read(ReadBytes(backup())).entries, kGenA);
     }

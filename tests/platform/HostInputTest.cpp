@@ -5,6 +5,7 @@
 
 #include "platform/HostInput.h"
 #include "platform/HostLog.h"
+#include "support/LogCapture.h"
 
 TEST(HostInput, FingerIdsAreTheLowestFreeIndexAtTouchDown) {
     HostInput in;
@@ -42,8 +43,7 @@ TEST(HostInput, KeyDownIsAnEdgeOfOneFrame) {
 }
 
 TEST(HostInput, TouchIndexOutsideTheListIsACancelledTouchNotAStrayRead) {
-    std::vector<std::string> log;
-    const HostLog::Sink previous = HostLog::SetSink([&](std::string_view line) { log.emplace_back(line); });
+    HostLogCapture log;
     HostInput in;
     in.TouchDown(3, {7, 8});
     for (const int index : {-1, 1, 1000}) {
@@ -52,6 +52,5 @@ TEST(HostInput, TouchIndexOutsideTheListIsACancelledTouchNotAStrayRead) {
         EXPECT_EQ(t.phase, HostInput::TouchPhase::Canceled) << index;
     }
     EXPECT_EQ(in.GetTouch(0).position, Vector2(7, 8));
-    HostLog::SetSink(previous);
-    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.Lines().size(), 3u);
 }

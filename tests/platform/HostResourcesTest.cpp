@@ -11,6 +11,7 @@
 #include "platform/HostResources.h"
 #include "platform/HostTexture.h"
 #include "support/PngHeaderFile.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -23,17 +24,14 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(m_root / "Atlas");
         fs::create_directories(m_root / "Sound");
-        m_previous = HostLog::SetSink([this](std::string_view line) { m_log.emplace_back(line); });
     }
     void TearDown() override {
-        HostLog::SetSink(m_previous);
         fs::remove_all(m_root);
     }
     std::string Path(const std::string& relative) const { return (m_root / relative).string(); }
 
     fs::path m_root;
-    std::vector<std::string> m_log;
-    HostLog::Sink m_previous;
+    HostLogCapture m_log;
 };
 }  // namespace
 
@@ -48,7 +46,7 @@ TEST_F(HostResourcesTest, TexturesThatCannotBeUsedAreStandInsWithTheReasonLogged
     EXPECT_FALSE(good->standIn);
     EXPECT_EQ(good->width, 64);
     EXPECT_EQ(good->height, 32);
-    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_log.Lines().empty());
 
     struct Case {
         const char* path;
@@ -56,23 +54,23 @@ TEST_F(HostResourcesTest, TexturesThatCannotBeUsedAreStandInsWithTheReasonLogged
     };
     const Case cases[] = {
         {"Atlas/Missing.png",
-         "[host] missing texture \"Atlas/Missing.png\" in the asset folder \"" + m_root.string() + "\", using a stand-in"},
-        {"Atlas/AlsoMissing.png", "[host] missing texture \"Atlas/AlsoMissing.png\", using a stand-in"},
-        {"Atlas/Huge.png", "[host] texture \"Atlas/Huge.png\" declares 20000 x 20000 pixels, more than the 16384"},
-        {"Atlas/Fifo.png", "[host] texture \"Atlas/Fifo.png\" is a FIFO, not a regular file, using a stand-in"},
-        {"Atlas/Folder.png", "[host] texture \"Atlas/Folder.png\" is a folder, using a stand-in"},
+         "[host] resources: missing texture \"Atlas/Missing.png\" in the asset folder \"" + m_root.string() + "\", using a stand-in"},
+        {"Atlas/AlsoMissing.png", "[host] resources: missing texture \"Atlas/AlsoMissing.png\", using a stand-in"},
+        {"Atlas/Huge.png", "[host] resources: texture \"Atlas/Huge.png\" declares 20000 x 20000 pixels, more than the 16384"},
+        {"Atlas/Fifo.png", "[host] resources: texture \"Atlas/Fifo.png\" is a FIFO, not a regular file, using a stand-in"},
+        {"Atlas/Folder.png", "[host] resources: texture \"Atlas/Folder.png\" is a folder, using a stand-in"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        m_log.clear();
+        m_log.Clear();
         for (int twice = 0; twice < 2; ++twice) {
             const auto tex = resources.LoadTexture(c.path, 16, 8);
             EXPECT_TRUE(tex->standIn);
             EXPECT_EQ(tex->width, 16);
             EXPECT_EQ(tex->height, 8);
         }
-        ASSERT_EQ(m_log.size(), 1u);
-        EXPECT_EQ(m_log[0].rfind(c.line, 0), 0u) << m_log[0];
+        ASSERT_EQ(m_log.Lines().size(), 1u);
+        EXPECT_EQ(m_log.Lines()[0].rfind(c.line, 0), 0u) << m_log.Lines()[0];
     }
 }
 
@@ -88,8 +86,8 @@ TEST_F(HostResourcesTest, SoundFilesThatAreNoRegularFilesNeverReachTheDecoder) {
     });
 
     EXPECT_EQ(resources.LoadClip("Sound/Fifo"), nullptr);
-    ASSERT_EQ(m_log.size(), 1u);
-    EXPECT_EQ(m_log[0], "[host] clip \"Sound/Fifo\" (.ogg) is a FIFO, not a regular file, using a stand-in");
+    ASSERT_EQ(m_log.Lines().size(), 1u);
+    EXPECT_EQ(m_log.Lines()[0], "[host] resources: clip \"Sound/Fifo\" (.ogg) is a FIFO, not a regular file, using a stand-in");
     EXPECT_NE(resources.LoadClip("Sound/Both"), nullptr) << "the other file of the clip is used";
     EXPECT_EQ(decoded, std::vector<std::string>{Path("Sound/Both.wav")});
 }

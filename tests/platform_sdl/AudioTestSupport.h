@@ -8,30 +8,12 @@
 #include <vector>
 
 #include "platform/HostAudioClip.h"
-#include "platform/HostLog.h"
+#include "support/LogCapture.h"
 
 // OpenAL Soft reads its driver list on first use. A name that is no driver leaves it without any
 // output device, so every test plays into the loopback device, rendered from the frame clock,
 // whatever sound hardware the machine has.
 inline const bool kAudioTestsUseLoopback = (setenv("ALSOFT_DRIVERS", "none", 1), true);
-
-// Collects host log lines while it lives.
-class HostLogCapture {
-public:
-    HostLogCapture() {
-        m_previous = HostLog::SetSink([this](std::string_view line) { m_lines.emplace_back(line); });
-    }
-    ~HostLogCapture() { HostLog::SetSink(std::move(m_previous)); }
-    HostLogCapture(const HostLogCapture&) = delete;
-    HostLogCapture& operator=(const HostLogCapture&) = delete;
-
-    const std::vector<std::string>& Lines() const { return m_lines; }
-    void Clear() { m_lines.clear(); }
-
-private:
-    std::vector<std::string> m_lines;
-    HostLog::Sink m_previous;
-};
 
 // A 440 Hz tone of the given length.
 inline std::shared_ptr<HostAudioClip> MakeToneClip(float seconds, int rate = 44100, int channels = 1) {

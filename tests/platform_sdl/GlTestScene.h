@@ -14,6 +14,7 @@
 #include "platform/HostTexture.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "support/SpriteTestScene.h"
 
 struct Rgb {
     int r, g, b;
@@ -42,6 +43,14 @@ inline void OpenHeadlessRenderer(int width, int height, std::unique_ptr<SdlWindo
     ASSERT_TRUE(window) << error;
     renderer = std::make_unique<GlRenderer>(*window);
     ASSERT_TRUE(renderer->ready());
+}
+
+// Draws the scene and reads the frame back.
+inline Frame DrawAndRead(GlRenderer& renderer, const HostScene& scene, const HostScreen& screen) {
+    renderer.DrawFrame(scene, screen);
+    Frame f;
+    EXPECT_TRUE(renderer.ReadFrame(f.rgba, f.width, f.height));
+    return f;
 }
 
 // A headless window, a renderer and a hand-built scene: cameras and layers are made directly on
@@ -99,12 +108,7 @@ protected:
         layer.SetSize(q, size.x, size.y);
         return q;
     }
-    Frame Draw() {
-        renderer->DrawFrame(scene, screen);
-        Frame f;
-        EXPECT_TRUE(renderer->ReadFrame(f.rgba, f.width, f.height));
-        return f;
-    }
+    Frame Draw() { return DrawAndRead(*renderer, scene, screen); }
 
     // Pixels bottom row first, from a function of texel (x, y) counted from the lower-left.
     static std::shared_ptr<HostTexture> MakeTexture(int w, int h,
@@ -133,6 +137,37 @@ protected:
     HostScreen screen;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlRenderer> renderer;
+};
+
+// A started framework scene drawn by a headless renderer, for the frames of sprites and texts:
+// a test builds its objects in `scene`, draws and probes the frame. The 320 x 540 pixels show
+// 640 x 1080 design pixels, half a pixel each.
+class SceneFrameFixture : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 540;
+
+    // First thing in SetUp; a derived SetUp returns when it fails.
+    void OpenScene(Color background) {
+        ASSERT_NO_FATAL_FAILURE(OpenHeadlessRenderer(kWidth, kHeight, window, renderer));
+        scene = std::make_unique<SpriteTestScene>(kWidth, kHeight);
+        scene->host().scene().MainCamera()->backgroundColor = background;
+    }
+    // A derived TearDown destroys its objects first, then calls this.
+    void TearDown() override {
+        scene.reset();
+        renderer.reset();
+        window.reset();
+    }
+    Frame Draw() { return DrawAndRead(*renderer, scene->host().scene(), scene->host().screen()); }
+
+    // Design pixels (origin at the centre, y up) to the frame's pixel (first row at the top).
+    static int Column(float x) { return static_cast<int>((x + 320.0f) * 0.5f); }
+    static int Row(float y) { return static_cast<int>((540.0f - y) * 0.5f); }
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<SpriteTestScene> scene;
 };
 
 inline ::testing::AssertionResult Near(Rgb actual, Rgb expected, int tolerance) {

@@ -3,8 +3,11 @@
 #include "support/JAudioManagerCases.h"
 
 // The same cases on OpenAL's loopback device: clip ends and playing flags follow the frame clock.
-INSTANTIATE_TEST_SUITE_P(LoopbackDevice, JAudioManagerOn, ::testing::Values(AudioDeviceFactory([] {
-                             auto device = OpenAlAudioDevice::Create();
-                             EXPECT_TRUE(device && device->isLoopback());
-                             return std::unique_ptr<IAudioDevice>(std::move(device));
-                         })));
+INSTANTIATE_TEST_SUITE_P(LoopbackDevice, JAudioManagerOn,
+                         ::testing::Values(AudioDevice{"OpenAlLoopback",
+                                                       [] {
+                                                           auto device = OpenAlAudioDevice::Create();
+                                                           EXPECT_TRUE(device && device->isLoopback());
+                                                           return std::unique_ptr<IAudioDevice>(std::move(device));
+                                                       }}),
+                         AudioDeviceName);

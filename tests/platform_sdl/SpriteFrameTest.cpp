@@ -17,8 +17,6 @@
 // hit-flashing and aligned to either side, each probed where it must show and checked against a
 // reference picture.
 namespace {
-constexpr int kWidth = 320;
-constexpr int kHeight = 540;  // a visible area of 640 x 1080 design pixels, half a pixel each
 const std::string kChara = "SpriteManager_GameChara";
 const std::string kHit = "SpriteManager_GameCharaHit";
 constexpr Color kBackColor{26 / 255.0f, 51 / 255.0f, 102 / 255.0f, 1.0f};
@@ -62,13 +60,10 @@ std::shared_ptr<HostTexture> Atlas() {
 }
 
 
-class SpriteFrame : public ::testing::Test {
+class SpriteFrame : public SceneFrameFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenHeadlessRenderer(kWidth, kHeight, window, renderer));
-
-        scene = std::make_unique<SpriteTestScene>(kWidth, kHeight);
-        scene->host().scene().MainCamera()->backgroundColor = kBackColor;
+        ASSERT_NO_FATAL_FAILURE(OpenScene(kBackColor));
         const auto atlas = Atlas();
         HostMaterial chara;
         chara.name = kChara;
@@ -86,9 +81,7 @@ protected:
         sprites.clear();
         if (anim) anim->Destroy();
         anim.reset();
-        scene.reset();
-        renderer.reset();
-        window.reset();
+        SceneFrameFixture::TearDown();
     }
 
     JSprite& Add(Vector2 pos, Vector2 size, JIntVector2 uvPos, JIntVector2 uvSize, bool bHitLayer = false) {
@@ -134,21 +127,8 @@ protected:
         for (auto& s : sprites) s->Transform();
     }
 
-    // Design pixels (origin at the centre, y up) to the frame's pixel (first row at the top).
-    static Rgb At(const Frame& f, float x, float y) {
-        return f.At(static_cast<int>((x + 320.0f) * 0.5f), static_cast<int>((540.0f - y) * 0.5f));
-    }
+    static Rgb At(const Frame& f, float x, float y) { return f.At(Column(x), Row(y)); }
 
-    Frame Draw() {
-        renderer->DrawFrame(scene->host().scene(), scene->host().screen());
-        Frame f;
-        EXPECT_TRUE(renderer->ReadFrame(f.rgba, f.width, f.height));
-        return f;
-    }
-
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
-    std::unique_ptr<SpriteTestScene> scene;
     std::unique_ptr<JAnimSprite> anim;
     std::vector<std::unique_ptr<JSprite>> sprites;
 };

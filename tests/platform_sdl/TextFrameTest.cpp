@@ -20,8 +20,6 @@
 // reference picture.
 namespace {
 using HALIGN = JScreenObj::HALIGN;
-constexpr int kWidth = 320;
-constexpr int kHeight = 540;  // a visible area of 640 x 1080 design pixels, half a pixel each
 const std::string kLayer = "SpriteManager_HUDGame";
 constexpr Color kBackColor{26 / 255.0f, 51 / 255.0f, 102 / 255.0f, 1.0f};
 constexpr Rgb kBack{26, 51, 102};
@@ -40,18 +38,15 @@ void CreateFrom(T& display, const AtlasGlyphs& font) {
                    {font.gridX, font.gridY});
 }
 
-class TextFrame : public ::testing::Test {
+class TextFrame : public SceneFrameFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenHeadlessRenderer(kWidth, kHeight, window, renderer));
+        ASSERT_NO_FATAL_FAILURE(OpenScene(kBackColor));
 
         const std::string atlasPath = std::string(VORLU_BINARY_DIR) + "/assets/" + Atlas::HUDGame::PATH;
         auto atlas = renderer->LoadTexture(atlasPath);
         ASSERT_NE(atlas, nullptr) << atlasPath << " is missing: build the vorlu_assets target";
         ASSERT_EQ(atlas->width, Atlas::HUDGame::WIDTH);
-
-        scene = std::make_unique<SpriteTestScene>(kWidth, kHeight);
-        scene->host().scene().MainCamera()->backgroundColor = kBackColor;
         HostMaterial hud;
         hud.name = kLayer;
         hud.mainTex = atlas;
@@ -65,9 +60,7 @@ protected:
         score.reset();
         big.reset();
         clock.reset();
-        scene.reset();
-        renderer.reset();
-        window.reset();
+        SceneFrameFixture::TearDown();
     }
 
     void Build() {
@@ -122,20 +115,7 @@ protected:
         JSprite::SortDrawingOrder(kLayer);
     }
 
-    // Design pixels (origin at the centre, y up) to the frame's pixel (first row at the top).
-    static int Column(float x) { return static_cast<int>((x + 320.0f) * 0.5f); }
-    static int Row(float y) { return static_cast<int>((540.0f - y) * 0.5f); }
 
-    Frame Draw() {
-        renderer->DrawFrame(scene->host().scene(), scene->host().screen());
-        Frame f;
-        EXPECT_TRUE(renderer->ReadFrame(f.rgba, f.width, f.height));
-        return f;
-    }
-
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
-    std::unique_ptr<SpriteTestScene> scene;
     std::unique_ptr<JTextDisplay> version;
     std::unique_ptr<JNumberDisplay> score, big;
     std::unique_ptr<JTimeDisplay> clock;

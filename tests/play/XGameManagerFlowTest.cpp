@@ -375,11 +375,15 @@ TEST(XGameManagerFlow, CollisionListsAreRebuiltInTheirOrderForEveryStage) {
             rang.push_back(crab);
         }
         const XBulletManager& bullets = *game.BulletManager();
-        for (const auto* list : {&bullets.DropList(), &bullets.LaserList(), &bullets.SmallFrontList(),
-                                 &bullets.TrailList(), &bullets.FireballList()}) {
-            ASSERT_FALSE(list->empty());
-            for (XBullet* b : *list) hero.push_back(b);
-        }
+        auto addPool = [&hero](const auto& list) {
+            ASSERT_FALSE(list.empty());
+            for (auto* b : list) hero.push_back(b);
+        };
+        addPool(bullets.DropList());
+        addPool(bullets.LaserList());
+        addPool(bullets.SmallFrontList());
+        addPool(bullets.TrailList());
+        addPool(bullets.FireballList());
         EXPECT_EQ(game.MainChara()->CollideCheckObjList(), hero);
         EXPECT_EQ(game.RangManager()->CollideCheckObjList().Objects(), rang);
         for (JScreenObj* obj : rang) EXPECT_NE(game.RangManager()->CollideCheckObjList().TargetOf(obj), nullptr);

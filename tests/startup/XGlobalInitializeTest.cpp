@@ -99,6 +99,9 @@ TEST_F(XGlobalInitializeTest, EmptyStoreGivesTheStartValuesAndWritesNothing) {
     EXPECT_EQ(XDatabase::m_levelExpList.size(), 9u);
     EXPECT_EQ(XDatabase::GetEpisodeInfo(5)->m_crabLife, 180);
     EXPECT_EQ(XDatabase::GetStageInfo(5, 11)->m_bossType, 2);
+    // The run's one leaderboard queue, the object every scene reaches through XGlobal.
+    EXPECT_EQ(&G::Leaderboard(), &G::m_leaderboard);
+    EXPECT_TRUE(G::Leaderboard().IsInitialized());
 }
 
 TEST_F(XGlobalInitializeTest, LanguageFollowsTheSystemLanguage) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "framework/JAudioManager.h"
@@ -9,6 +10,7 @@
 #include "framework/JTools.h"
 #include "platform/HostAudioClip.h"
 #include "platform/HostSoundSource.h"
+#include "support/LogCapture.h"
 #include "support/TestHost.h"
 
 #include <functional>
@@ -16,6 +18,16 @@
 // The cases run on every audio device a program instantiates them with: the null device here,
 // OpenAL's frame-clocked loopback device in the SDL tests.
 using AudioDeviceFactory = std::function<std::unique_ptr<IAudioDevice>()>;
+
+// A device by a name, which names the test cases too: printing the factory itself would put its
+// bytes, pointers included, into every case's name, and those change from build to build.
+struct AudioDevice {
+    const char* name;
+    AudioDeviceFactory make;
+    friend void PrintTo(const AudioDevice& device, std::ostream* os) { *os << device.name; }
+};
+
+inline std::string AudioDeviceName(const ::testing::TestParamInfo<AudioDevice>& info) { return info.param.name; }
 
 namespace {
 using STATE = JAudioSource::STATE;
@@ -33,7 +45,7 @@ struct AudioFixture {
     JSceneManager* scene = nullptr;
     int shot = -1, loop = -1, game = -1, boss = -1;
 
-    explicit AudioFixture(const AudioDeviceFactory& device) : t(640, 1136, device ? device() : nullptr) {
+    explicit AudioFixture(const AudioDevice& device) : t(640, 1136, device.make ? device.make() : nullptr) {
         t.host().resources().RegisterClip("Sound/Shot", Clip(0.2f));
         t.host().resources().RegisterClip("Sound/Loop", Clip(0.1f));
         t.host().resources().RegisterClip("Music/Game", Clip(10.0f));
@@ -58,7 +70,7 @@ struct AudioFixture {
 };
 }  // namespace
 
-class JAudioManagerOn : public ::testing::TestWithParam<AudioDeviceFactory> {};
+class JAudioManagerOn : public ::testing::TestWithParam<AudioDevice> {};
 
 TEST_P(JAudioManagerOn, RegistrationAndMissingClips) {
     AudioFixture f(GetParam());
@@ -146,11 +158,13 @@ TEST_P(JAudioManagerOn, FadeWhileWaitingStopsAndVolumesClamp) {
 TEST_P(JAudioManagerOn, MusicSwitchTimeline) {
     AudioFixture f(GetParam());
     std::vector<std::string> lines;
-    JTools::SetLogObserver([&](std::string_view s) { lines.emplace_back(s); });
-    f.audio().PlayMusic("Music/Game");
-    f.Frames(30);
-    f.audio().PlayMusic("Music/Boss");
-    JTools::SetLogObserver({});
+    {
+        LogCapture log;
+        f.audio().PlayMusic("Music/Game");
+        f.Frames(30);
+        f.audio().PlayMusic("Music/Boss");
+        lines = log.Lines();
+    }
     EXPECT_EQ(lines, (std::vector<std::string>{"PlayMusic(Music/Game", "PlayMusic(0", "PlayMusic(Music/Boss", "PlayMusic(1"}));
 
     const JAudioSource* g = f.audio().Music(f.game);

@@ -2,19 +2,22 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/JTools.h"
+#include "platform/HostLog.h"
 
-// Collects every text handed to JTools::Log while it lives, then puts the previous observer back,
-// so captures nest and a test never leaves its observer behind.
-class LogCapture {
+// Collects every line of one log while it lives, then puts the previous observer back, so
+// captures nest and a test never leaves its observer behind. One body for both logs; the log is
+// a policy with the observer type and its setter.
+template <class Log>
+class BasicLogCapture {
 public:
-    LogCapture()
-        : m_previous(JTools::SetLogObserver([this](std::string_view text) { m_lines.emplace_back(text); })) {}
-    ~LogCapture() { JTools::SetLogObserver(std::move(m_previous)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    BasicLogCapture() : m_previous(Log::Set([this](std::string_view text) { m_lines.emplace_back(text); })) {}
+    ~BasicLogCapture() { Log::Set(std::move(m_previous)); }
+    BasicLogCapture(const BasicLogCapture&) = delete;
+    BasicLogCapture& operator=(const BasicLogCapture&) = delete;
 
     const std::vector<std::string>& Lines() const { return m_lines; }
     int Count(std::string_view text) const {
@@ -35,5 +38,20 @@ public:
 
 private:
     std::vector<std::string> m_lines;
-    JTools::LogObserver m_previous;
+    typename Log::Observer m_previous;
 };
+
+// Every text handed to JTools::Log, whether or not the log switch lets it through to the host.
+struct GameLog {
+    using Observer = JTools::LogObserver;
+    static Observer Set(Observer observer) { return JTools::SetLogObserver(std::move(observer)); }
+};
+
+// Every line the host log writes: the host's and the backend's own, and the game's let through.
+struct HostLogLines {
+    using Observer = HostLog::Sink;
+    static Observer Set(Observer sink) { return HostLog::SetSink(std::move(sink)); }
+};
+
+using LogCapture = BasicLogCapture<GameLog>;
+using HostLogCapture = BasicLogCapture<HostLogLines>;

@@ -38,9 +38,7 @@ std::shared_ptr<HostAudioClip> SilentClip(const char* path) {
 PlayFixture::PlayFixture(PlayOptions options)
     : m_globalGuard(std::make_unique<GlobalStateGuard>()),
       m_testHost(options.screenWidth, options.screenHeight),
-      m_log(std::make_shared<std::vector<std::string>>()) {
-    m_previousLogObserver =
-        JTools::SetLogObserver([log = m_log](std::string_view text) { log->emplace_back(text); });
+      m_log(std::make_unique<LogCapture>()) {
     Host& h = host();
     if (!options.assetRoot.empty()) h.resources().SetAssetRoot(options.assetRoot);
     if (options.renderer) h.resources().SetRenderer(options.renderer);
@@ -78,7 +76,6 @@ PlayFixture::PlayFixture(PlayOptions options)
 PlayFixture::~PlayFixture() {
     host().Shutdown();
     ClearCampaign();
-    JTools::SetLogObserver(std::move(m_previousLogObserver));
 }
 
 void PlayFixture::Step(int frames) {
@@ -163,7 +160,7 @@ int PlayFixture::CountPlayed(const std::string& path) const {
 }
 
 int PlayFixture::CountLog(const std::string& text) const {
-    return static_cast<int>(std::count(m_log->begin(), m_log->end(), text));
+    return m_log->Count(text);
 }
 
 HostObject* PlayFixture::Object(const std::string& name) { return host().scene().Find(name); }

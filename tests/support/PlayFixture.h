@@ -11,6 +11,7 @@
 #include "platform/HostInput.h"
 #include "platform/NullAudioDevice.h"
 #include "platform/Vector2.h"
+#include "support/LogCapture.h"
 #include "support/TestHost.h"
 
 class GlobalStateGuard;
@@ -90,7 +91,7 @@ public:
     int CountPlayed(const std::string& path) const;
     void ClearSounds() { m_testHost.backend().NullAudio().ClearEvents(); }
     // Every text handed to the log since the start, whatever the log switch says.
-    const std::vector<std::string>& Log() const { return *m_log; }
+    const std::vector<std::string>& Log() const { return m_log->Lines(); }
     int CountLog(const std::string& text) const;
     HostObject* Object(const std::string& name);
     HostSpriteLayer* Layer(const std::string& name);
@@ -103,8 +104,7 @@ private:
 
     std::unique_ptr<GlobalStateGuard> m_globalGuard;
     mutable TestHost m_testHost;
-    std::shared_ptr<std::vector<std::string>> m_log;
-    JTools::LogObserver m_previousLogObserver;
+    std::unique_ptr<LogCapture> m_log;
     std::vector<std::function<void(HostInput&)>> m_pendingInput;
     // Held from TouchDown to TouchUp; the host reads the mouse on desktop.
     bool m_bMouseDown = false;

@@ -233,6 +233,6 @@ std::string SdlBackend::SystemLanguage() const {
 
 bool SdlBackend::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    HostLog::Write("[host] cannot open \"" + url + "\": " + SDL_GetError());
+    HostLog::Write("[host] url: cannot open \"" + url + "\": " + SDL_GetError());
     return false;
 }

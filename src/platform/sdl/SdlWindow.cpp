@@ -102,7 +102,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
-        HostLog::Write(std::string("[host] vsync is not available: ") + SDL_GetError());
+        HostLog::Write(std::string("[host] window: vsync is not available: ") + SDL_GetError());
     return w;
 }
 
@@ -116,7 +116,7 @@ void SdlWindow::ToggleFullscreen() {
     if (m_offscreen || !m_window) return;
     const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        HostLog::Write(std::string("[host] cannot switch fullscreen: ") + SDL_GetError());
+        HostLog::Write(std::string("[host] window: cannot switch fullscreen: ") + SDL_GetError());
 }
 
 void SdlWindow::DrawableSize(int& w, int& h) const {

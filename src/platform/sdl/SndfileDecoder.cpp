@@ -16,7 +16,7 @@ namespace {
 constexpr sf_count_t kChunkFrames = 1 << 16;
 
 void Refuse(const std::string& filePath, const std::string& why) {
-    HostLog::Write("[host] sound file " + SafeText::QuotePath(filePath) + " not read: " + why);
+    HostLog::Write("[host] audio: sound file " + SafeText::QuotePath(filePath) + " not read: " + why);
 }
 
 // The samples of the file, at most frames of them; empty when none could be read.
