@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "global/XSpriteLayerNames.h"
+#include "title/TitleSteps.h"
+
+using namespace TitleSteps;
+
+namespace {
+// A screen of the pattern with a darkening band and a back button and nothing else.
+class BandScreen : public XTitleOverlay {
+public:
+    explicit BandScreen(JSceneManager* m) : XTitleOverlay(m, SLIDE::HORIZONTAL) {}
+    int ResultOf() const { return ResultValue(); }
+
+protected:
+    void CreateParts() override {
+        AddBand(Vector2(0.0f, 83.0f), 0.608f);
+        AddBackButton(XSpriteLayerNames::HUDTITLE, 100);
+    }
+    void DestroyParts() override {}
+    void UpdateParts(float) override {}
+    void TransformParts() override {}
+    void ShowParts(bool) override {}
+    int ReadButtons() override { return RESULT_NONE; }
+};
+}  // namespace
+
+// Sideways in from the right edge (fast start) and out to the left (slow start), 0.25 s each; the
+// carousel comes up from below and leaves upward; a band stays put and darkens to 0.5.
+TEST(XTitleOverlay, SlidePositionsAndTheBandFollowTheirCurves) {
+    PlayFixture play(TitleOptions());
+    XTitleOverlayMain& main = Main(play);
+    main.Start();
+    EXPECT_FLOAT_EQ(main.PosFinal().x, 640.0f);
+    main.Update(0.125f);
+    EXPECT_FLOAT_EQ(main.PosFinal().x, 160.0f);
+    EXPECT_FLOAT_EQ(main.ButtonPlay()->PosFinal().x, 160.0f) << "parts move with the screen";
+    main.Update(0.125f);
+    EXPECT_EQ(main.State(), XTitleOverlay::INPUT);
+    EXPECT_FLOAT_EQ(main.PosFinal().x, 0.0f);
+
+    XTitleOverlayEpisode& episode = Episode(play);
+    episode.Start();
+    EXPECT_FLOAT_EQ(episode.PosFinal().y, -1136.0f);
+    episode.Update(0.125f);
+    EXPECT_FLOAT_EQ(episode.PosFinal().y, -284.0f);
+    EXPECT_FLOAT_EQ(episode.PosFinal().x, 0.0f);
+
+    BandScreen band(&play.Title());
+    band.Create();
+    band.Start();
+    ASSERT_NE(band.Band(), nullptr);
+    band.Update(0.125f);
+    EXPECT_FLOAT_EQ(band.PosFinal().x, 160.0f);
+    EXPECT_FLOAT_EQ(band.Band()->GetAlpha(), 0.25f);
+    EXPECT_FLOAT_EQ(band.Band()->PosFinal().x, 0.0f) << "the band does not slide";
+    EXPECT_FLOAT_EQ(band.Band()->PosFinal().y, 83.0f);
+    EXPECT_FLOAT_EQ(band.Band()->Scale().y, 0.608f);
+    band.Update(0.125f);
+    EXPECT_FLOAT_EQ(band.Band()->GetAlpha(), XTitleOverlayManager::BACKFADE_ALPHA);
+    EXPECT_EQ(band.State(), XTitleOverlay::INPUT);
+
+    // Out: the back key, then a quarter and a half of the slide.
+    play.PressKey(HostInput::Key::Escape);
+    play.Step();
+    band.Update(0.0f);
+    ASSERT_EQ(band.State(), band.FadeOutState());
+    band.Update(0.125f);
+    EXPECT_FLOAT_EQ(band.PosFinal().x, -160.0f);
+    EXPECT_FLOAT_EQ(band.Band()->GetAlpha(), 0.25f);
+    band.Update(0.125f);
+    EXPECT_TRUE(band.IsHidden());
+    EXPECT_FALSE(band.ButtonBack()->Shown());
+    EXPECT_EQ(band.ResultOf(), XTitleOverlay::RESULT_BACK) << "kept while hidden";
+    band.Destroy();
+}
+
+// Only INPUT reads the buttons: a press released while the menu slides in leads nowhere, and the
+// result of the last opening stays until the next INPUT begins.
+TEST(XTitleOverlay, AButtonReleasedDuringTheSlideDoesNothing) {
+    PlayFixture play(TitleOptions());
+    ASSERT_GT(play.StepUntil([&] { return Main(play).State() == XTitleOverlay::FADE_IN; }), 0);
+    // The play button passes under a held touch as the menu slides in; released before INPUT.
+    play.TouchDown({0.0f, -360.0f});
+    play.Step(8);
+    play.TouchUp({0.0f, -360.0f});
+    play.Step();
+    EXPECT_NE(Main(play).State(), XTitleOverlayMain::FADE_OUT);
+    play.Step(30);
+    EXPECT_EQ(Main(play).State(), XTitleOverlay::INPUT);
+    EXPECT_EQ(play.Title().State(), XTitleManager::MAIN_MENU);
+}
