@@ -143,6 +143,7 @@ TEST(XTitleManager, EachChoiceSetsModeAndStageAndTheGameLoadsAfterCoverAndMusicF
         ASSERT_GT(framesToCover, 0);
         // 0.25 s of closing and 0.05 s before the fader reports done.
         EXPECT_NEAR(framesToCover * kFrame, 0.3f, 2 * kFrame);
+        EXPECT_EQ(play.CountPlayed(XTitleManager::MUSIC_TITLE), c.bMusicOn ? 1 : 0);
         if (c.bMusicOn) {
             EXPECT_GE(frames * kFrame, 0.5f) << "the music's fade holds the load";
             EXPECT_GT(frames, framesToCover + 5);
@@ -163,5 +164,31 @@ TEST(XTitleManager, LockedChoicesLeadNowhere) {
         play.Step(5);
         EXPECT_EQ(play.Title().State(), XTitleManager::STAGE_SELECT);
         EXPECT_EQ(Stage(play).State(), XTitleOverlay::INPUT);
+    }
+}
+
+// A screen that slides out hands over in the frame it becomes hidden: the next screen starts
+// sliding in at once, and the one before keeps its result while hidden.
+TEST(XTitleManager, TheNextScreenOpensInTheFrameThePreviousOneHides) {
+    PlayFixture play(TitleOptions());
+    ASSERT_GT(UntilMainMenu(play), 0);
+    play.Tap(kPlay);
+    ASSERT_GT(play.StepUntil([&] { return Main(play).IsHidden(); }, 60), 0);
+    EXPECT_EQ(play.Title().State(), XTitleManager::EPISODE_SELECT);
+    EXPECT_EQ(Episode(play).State(), XTitleOverlay::FADE_IN);
+    EXPECT_EQ(Main(play).Result(), XTitleOverlayMain::RESULT::PLAY);
+}
+
+// The settings and information screens are still to come: their buttons bring the main menu back.
+TEST(XTitleManager, SettingsAndInformationLeadBackToTheMainMenuForNow) {
+    for (Vector2 button : {Vector2(-200.0f, -360.0f), Vector2(200.0f, -360.0f)}) {
+        SCOPED_TRACE(button.x);
+        PlayFixture play(TitleOptions());
+        ASSERT_GT(UntilMainMenu(play), 0);
+        play.Tap(button);
+        ASSERT_GT(play.StepUntil([&] { return Main(play).State() == XTitleOverlayMain::FADE_OUT; }, 10), 0);
+        ASSERT_GT(play.StepUntil([&] { return Main(play).State() == XTitleOverlay::FADE_IN; }, 60), 0);
+        EXPECT_EQ(play.Title().State(), XTitleManager::MAIN_MENU);
+        EXPECT_FALSE(play.host().quitRequested());
     }
 }
