@@ -102,6 +102,11 @@ int PlayFixture::StepUntilState(int state, int maxFrames) {
 }
 
 void PlayFixture::ApplyInput(HostInput& input) {
+    const uint64_t frame = m_inputFrame++;
+    if (m_script) {
+        m_script(frame, input);
+        return;
+    }
     for (auto& action : m_pendingInput) action(input);
     m_pendingInput.clear();
     input.SetMouse(m_mousePos, m_bMouseDown);
