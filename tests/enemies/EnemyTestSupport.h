@@ -16,7 +16,10 @@
 #include "game/XMainChara.h"
 #include "game/XStone.h"
 #include "game/XStoneManager.h"
+#include "global/XGlobal.h"
 #include "hud/XGameHUDManager.h"
+#include "hud/XGameHUDPopupManager.h"
+#include "hud/XPopupNumber.h"
 #include "play/XGameManager.h"
 #include "support/PlayFixture.h"
 
@@ -75,9 +78,21 @@ public:
             if (stone->State() != XStone::HIDDEN) drops.push_back({stone->Type(), stone->MoveVector().Normalized(), stone->DelayTimer()});
         return drops;
     }
-    // The last pop-up number asked of the HUD (a stand-in that keeps only the last one).
-    int LastPopupValue() { return Game().GameHUDManager()->StandIn().lastPopupValue; }
-    bool LastPopupBonus() { return Game().GameHUDManager()->StandIn().bLastPopupBonus; }
+    // The newest number of the HUD's pop-up column (0 and no bonus while the column is empty);
+    // a bonus is told by its colour.
+    const XPopupNumber* LastPopup() {
+        const XGameHUDPopupManager& column = *Game().GameHUDManager()->HUDPopupManager();
+        return column.SlotList().empty() ? nullptr : column.Popup(column.SlotList().back());
+    }
+    int LastPopupValue() {
+        const XPopupNumber* popup = LastPopup();
+        return popup ? static_cast<int>(popup->GetNumber()) : 0;
+    }
+    bool LastPopupBonus() {
+        const XPopupNumber* popup = LastPopup();
+        return popup && popup->GetTextColor().r == XGlobal::COLOR_BONUS.r &&
+               popup->GetTextColor().g == XGlobal::COLOR_BONUS.g && popup->GetTextColor().b == XGlobal::COLOR_BONUS.b;
+    }
 
     // The current stage without waves; tests add their own and rebuild.
     XStageInfo& EmptyStage() {

@@ -75,6 +75,7 @@ TEST(HUDBossStage, ARetryFromTheBossStageSlidesTheBarOutOnlyWhereItLeavesTheStag
             ASSERT_EQ(XGlobal::m_stage, 0);
             XGlobal::m_stage = kBossStage - 1;
             ASSERT_GT(play.StepUntilState(G::PLAY, 120), 0);
+            play.HideEnemies();
             ASSERT_GT(play.StepUntil([&] { return XGlobal::m_stage == kBossStage; }, 60 * 30), 0);
         }
         ASSERT_GT(play.StepUntil([&] { return bar.State() == BAR::SHOWN; }, 240), 0);

@@ -92,6 +92,8 @@ TEST(HUDEpisode, TheFirstThreeStagesShowWhatThePlayerEarned) {
         for (int stage = 1; stage <= 3; ++stage) {
             SCOPED_TRACE(stage);
             ASSERT_EQ(XGlobal::m_stage, stage - 1);
+            // Only the readouts are under test here: the stage's enemies stay out of the way.
+            play.HideEnemies();
             EXPECT_EQ(Shown(*hud.HUDStage()->StageText()), u"1-" + std::u16string(1, static_cast<char16_t>(u'0' + stage)));
             const float heroX = game.MainChara()->Pos().x;
             const std::vector<int> gains = PlayStage(play, mode);
@@ -124,8 +126,8 @@ TEST(HUDEpisode, TheFirstThreeStagesShowWhatThePlayerEarned) {
                 EXPECT_EQ(hud.HUDLevel()->LevelNumber()->GetNumber(), 1);
                 EXPECT_FALSE(hud.HUDScore()->Shown());
             }
-            // With the stages' enemies not flying yet a stage is empty and clears once its last
-            // gem is picked up and its banner has run.
+            // With its enemies put away a stage clears once its last gem is picked up and its
+            // banner has run.
             ASSERT_GT(play.StepUntil([&] { return XGlobal::m_stage == stage; }, 60 * 20), 0);
         }
         EXPECT_EQ(Shown(*hud.HUDStage()->StageText()), u"1-4");

@@ -9,6 +9,8 @@
 #include "app/SceneTable.h"
 #include "database/XDatabase.h"
 #include "database/XDatabaseEntryPath.h"
+#include "enemies/XEnemyBase.h"
+#include "enemies/XEnemyManager.h"
 #include "game/XGameSoundTable.h"
 #include "support/GlobalStateGuard.h"
 #include "platform/HostAudioClip.h"
@@ -191,4 +193,11 @@ HostObject* PlayFixture::Object(const std::string& name) { return host().scene()
 HostSpriteLayer* PlayFixture::Layer(const std::string& name) {
     HostObject* obj = Object(name);
     return obj ? obj->spriteLayer.get() : nullptr;
+}
+
+void PlayFixture::HideEnemies() {
+    XEnemyManager* enemies = Game().EnemyManager();
+    if (!enemies) return;
+    for (XEnemyBase* enemy : enemies->EnemyList()) enemy->SetState(XEnemyBase::HIDDEN, true);
+    if (XEnemyBase* crab = enemies->EnemyCrab()) crab->SetState(XEnemyBase::HIDDEN, true);
 }

@@ -90,6 +90,9 @@ public:
     bool InGame();
     // The running Game scene's manager; a test that asks for it in another scene fails.
     XGameManager& Game();
+    // Every enemy of the current stage and its bonus crab put away at once, for tests of the
+    // stage flow that do not fight.
+    void HideEnemies();
     int State();
     // The running Title (logo) scene's manager; a test that asks for it in another scene fails.
     XTitleManager& Title();
