@@ -40,9 +40,10 @@ void XTitleOverlayMain::CreateParts() {
     // English on top, each further language one step down.
     const AtlasRegion& sub = Atlas::HUDTitle::TitleSubTitle;
     m_spriteSubTitle = WidgetParts::MakeSprite(m_sceneManagerRef, layer, 192, 64, sub);
-    const int64_t subY = static_cast<int64_t>(sub.FrameY(sub.frames - 1)) -
-                         static_cast<int64_t>(SUBTITLE_LANGUAGE_STEP) * static_cast<int>(XGlobal::m_language);
-    m_spriteSubTitle->SetUVPos(sub.x, static_cast<int>(subY < sub.y ? sub.y : subY));
+    const int64_t top = sub.FrameY(sub.frames - 1);
+    const int64_t subY = top - static_cast<int64_t>(SUBTITLE_LANGUAGE_STEP) * static_cast<int>(XGlobal::m_language);
+    // A language beyond the table shows the nearest version rather than art outside the region.
+    m_spriteSubTitle->SetUVPos(sub.x, static_cast<int>(subY < sub.y ? sub.y : (subY > top ? top : subY)));
     m_spriteSubTitle->SetDrawLayer(103);
     m_spriteSubTitle->SetPosOffset(0.0f, kSubTitleOffsetY);
 

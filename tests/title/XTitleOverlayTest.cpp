@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "AtlasLayout.h"
 #include "global/XSpriteLayerNames.h"
+#include "platform/HostSpriteLayer.h"
 #include "title/TitleSteps.h"
 
 using namespace TitleSteps;
@@ -89,4 +91,25 @@ TEST(XTitleOverlay, AButtonReleasedDuringTheSlideDoesNothing) {
     play.Step(30);
     EXPECT_EQ(Main(play).State(), XTitleOverlay::INPUT);
     EXPECT_EQ(play.Title().State(), XTitleManager::MAIN_MENU);
+}
+
+// The subtitle and the button captions show the display language's version: the subtitle one
+// 64-texel step down per language from the English on top, the captions one 160-texel step right.
+TEST(XTitleOverlay, TheMainMenuShowsTheLanguagesVersionOfItsTexts) {
+    PlayFixture play(TitleOptions());
+    const AtlasRegion& sub = Atlas::HUDTitle::TitleSubTitle;
+    const AtlasRegion& label = Atlas::HUDTitle::LabelPlay;
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        XGlobal::m_language = static_cast<XGlobal::LANGUAGE>(language);
+        XTitleOverlayMain menu(&play.Title());
+        menu.Create();
+        const HostSpriteLayer& layer = *menu.SpriteSubTitle()->SpriteLayer();
+        const Vector2 uv = layer.GetUV(menu.SpriteSubTitle()->Quad());
+        EXPECT_FLOAT_EQ(uv.y * 2048.0f, static_cast<float>(sub.FrameY(3) - 64 * language));
+        const JSprite& caption = *menu.ButtonPlay()->Label();
+        const Vector2 uvLabel = caption.SpriteLayer()->GetUV(caption.Quad());
+        EXPECT_FLOAT_EQ(uvLabel.x * 2048.0f, static_cast<float>(label.x + 160 * language));
+        menu.Destroy();
+    }
 }
