@@ -168,11 +168,13 @@ TEST(XTitleManager, LockedChoicesLeadNowhere) {
 }
 
 // A screen that slides out hands over in the frame it becomes hidden: the next screen starts
-// sliding in at once, and the one before keeps its result while hidden.
+// sliding in at once, and the one before keeps its result while hidden. The buttons, made after
+// the sounds were registered, sound their press.
 TEST(XTitleManager, TheNextScreenOpensInTheFrameThePreviousOneHides) {
     PlayFixture play(TitleOptions());
     ASSERT_GT(UntilMainMenu(play), 0);
     play.Tap(kPlay);
+    EXPECT_EQ(play.CountPlayed(XTitleManager::SOUND_BUTTON_DOWN), 1);
     ASSERT_GT(play.StepUntil([&] { return Main(play).IsHidden(); }, 60), 0);
     EXPECT_EQ(play.Title().State(), XTitleManager::EPISODE_SELECT);
     EXPECT_EQ(Episode(play).State(), XTitleOverlay::FADE_IN);

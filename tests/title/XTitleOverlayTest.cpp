@@ -8,10 +8,11 @@
 using namespace TitleSteps;
 
 namespace {
-// A screen of the pattern with a darkening band and a back button and nothing else.
+// A screen of the pattern with a darkening band and a back button and nothing else; its slide-out
+// state is 4, as on a screen with an extra state before it.
 class BandScreen : public XTitleOverlay {
 public:
-    explicit BandScreen(JSceneManager* m) : XTitleOverlay(m, SLIDE::HORIZONTAL) {}
+    explicit BandScreen(JSceneManager* m) : XTitleOverlay(m, SLIDE::HORIZONTAL, 4) {}
     int ResultOf() const { return ResultValue(); }
 
 protected:
@@ -66,7 +67,7 @@ TEST(XTitleOverlay, SlidePositionsAndTheBandFollowTheirCurves) {
     play.PressKey(HostInput::Key::Escape);
     play.Step();
     band.Update(0.0f);
-    ASSERT_EQ(band.State(), band.FadeOutState());
+    ASSERT_EQ(band.State(), 4);
     band.Update(0.125f);
     EXPECT_FLOAT_EQ(band.PosFinal().x, -160.0f);
     EXPECT_FLOAT_EQ(band.Band()->GetAlpha(), 0.25f);
