@@ -223,10 +223,23 @@ TEST(XMainCharaPlay, PickupsGiveWhatTheModeAndTheHeartsSay) {
         EXPECT_EQ(XGlobal::m_statusExp - exp, c.expGain) << c.what;
         EXPECT_EQ(f.Game().GameHUDManager()->HUDScore()->GetScore() - score, c.scoreGain) << c.what;
         EXPECT_EQ(XGlobal::m_life, c.lifeAfter) << c.what;
-        const auto& hud = f.Game().GameHUDManager()->StandIn();
-        EXPECT_EQ(hud.lastPopupValue, c.popup) << c.what;
-        EXPECT_EQ(hud.bLastPopupBonus, c.bBonusPopup) << c.what;
-        EXPECT_EQ(hud.lastHeartRing, c.ring) << c.what;
+        const XGameHUDManager& hud = *f.Game().GameHUDManager();
+        const XGameHUDPopupManager& column = *hud.HUDPopupManager();
+        if (c.popup == 0) {
+            EXPECT_TRUE(column.SlotList().empty()) << c.what;
+        } else {
+            ASSERT_EQ(column.SlotList().size(), 1u) << c.what;
+            const XPopupNumber& number = *column.Popup(column.SlotList()[0]);
+            EXPECT_EQ(number.GetNumber(), c.popup) << c.what;
+            const Color colour = c.bBonusPopup ? XGlobal::COLOR_BONUS : XGlobal::COLOR_POPUP;
+            EXPECT_FLOAT_EQ(number.GetTextColor().g, colour.g) << c.what;
+        }
+        if (c.ring < 0) {
+            EXPECT_LE(hud.HUDLife()->RingEffectTimer(), 0.0f) << c.what;
+        } else {
+            EXPECT_GT(hud.HUDLife()->RingEffectTimer(), 0.0f) << c.what;
+            EXPECT_EQ(hud.HUDLife()->RingEffectPos(), c.ring) << c.what;
+        }
         for (const char* sound : {"Sound/PickGem", "Sound/PickHeart", "Sound/Bonus"})
             EXPECT_EQ(f.CountPlayed(sound), c.sound && std::string(c.sound) == sound ? 1 : 0) << c.what << " " << sound;
     }

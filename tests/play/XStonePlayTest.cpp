@@ -3,6 +3,7 @@
 #include <set>
 
 #include "HeroPlaySupport.h"
+#include "enemies/XEnemyManager.h"
 #include "game/XStone.h"
 #include "hud/XStageClear.h"
 
@@ -138,6 +139,8 @@ TEST(XStonePlay, AnyPickupWaitingFallingOrPulledKeepsTheStageOpen) {
     for (const Case& c : cases) {
         PlayFixture f;
         ASSERT_GT(f.StepUntilState(XGameManager::PLAY), 0);
+        // The stage's enemies go without a fight, so only the pickup can keep it open.
+        for (XEnemyBase* enemy : f.Game().EnemyManager()->EnemyList()) enemy->SetState(XEnemyBase::HIDDEN, true);
         // Started during the climb so that nothing else keeps the stage open once the hero flies.
         XStone* stone = Stones(f).CreateStone(0, c.pos, c.dir, c.delay);
         ASSERT_NE(stone, nullptr);
