@@ -44,6 +44,9 @@ std::unique_ptr<XBulletLightning> MakeBeam(JSceneManager* sm, float rotation) {
     return beam;
 }
 
+// The caption's own width: its wobble swells it a little, and must not move its way in or out.
+float WidthOf(const JSprite& sprite) { return sprite.GetSize().x * sprite.Scale().x; }
+
 void PlaceAt(JScreenObj* piece, Vector2 anchor, Vector2 offset) {
     piece->SetPos(anchor.x + offset.x, anchor.y + offset.y);
     piece->Transform();
@@ -156,7 +159,7 @@ void XGameEventLevelUp::Start() {
     m_spriteLine->SetScaleY(0.0f);
     m_spriteLine->SetPos(0.0f, BAND_Y);
     m_spriteHeroBody->SetPos(0.0f, -m_spriteHeroBody->GetScaledSizeY() * 0.5f - 568.0f);
-    m_spriteLevelUp->SetPos(m_spriteLevelUp->GetScaledSizeX() * 0.5f + 320.0f, BAND_Y);
+    m_spriteLevelUp->SetPos(WidthOf(*m_spriteLevelUp) * 0.5f + 320.0f, BAND_Y);
     Show(true);
     Transform();
     SetState(FADE_IN, true);
@@ -188,7 +191,7 @@ void XGameEventLevelUp::StateEnter() {
             m_startPosY = m_spriteHeroBody->Pos().y;
             m_targetPosY = m_spriteHeroBody->GetScaledSizeY() * 0.5f + 568.0f + m_spriteHeroTail->GetScaledSizeY() * 0.5f;
             m_startPosX = m_spriteLevelUp->Pos().x;
-            m_targetPosX = -m_spriteLevelUp->GetScaledSizeX() * 0.5f - 320.0f;
+            m_targetPosX = -WidthOf(*m_spriteLevelUp) * 0.5f - 320.0f;
             break;
         default:
             break;
