@@ -8,6 +8,8 @@ void XBossBase::Create() {
     m_beam->Show(false);
     m_beam->Transform();
     m_bulletRefList.push_back(m_beam.get());
+    m_iniLife = STAND_IN_LIFE;
+    m_life = m_iniLife;
     SetState(HIDDEN, true);
 }
 

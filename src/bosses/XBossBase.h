@@ -11,6 +11,8 @@
 // work replaces this file.
 class XBossBase : public JScreenObj, public XRangTarget {
 public:
+    static constexpr int STAND_IN_LIFE = 450;
+
     enum STATE : int { HIDDEN = 0, WARNING = 1, DEATH = 2, ATTACK = 3 };
 
     explicit XBossBase(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
@@ -23,8 +25,15 @@ public:
     bool ProcessHit(XBoomerang& /*boomerang*/) override { return true; }
     JScreenObj& RangTargetObj() override { return *this; }
     const std::vector<XBullet*>& BulletRefList() const { return m_bulletRefList; }
+    // Read every frame by the HUD's boss life bar; -1 until Create.
+    int Life() const { return m_life; }
+    int IniLife() const { return m_iniLife; }
+    // The stand-in takes no damage of its own; tests set its life.
+    void SetLife(int life) { m_life = life < 0 ? 0 : life; }
 
 private:
     std::unique_ptr<XBullet> m_beam;
     std::vector<XBullet*> m_bulletRefList;
+    int m_life = -1;
+    int m_iniLife = -1;
 };

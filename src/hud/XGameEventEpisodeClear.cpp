@@ -13,7 +13,8 @@
 #include "global/XSpriteLayerNames.h"
 #include "hud/XGameHUDManager.h"
 #include "hud/XHeroTailSwing.h"
-#include "hud/XLargeReadout.h"
+#include "hud/XGameHUDScore.h"
+#include "hud/XGameHUDTime.h"
 #include "play/XGameManager.h"
 #include "widgets/WidgetParts.h"
 #include "widgets/XBubbleNumber.h"
@@ -23,6 +24,12 @@
 #include "widgets/XRoundButton.h"
 
 namespace {
+// A readout at (x, y), laid out; its final x.
+float PlaceReadout(JScreenObj& readout, float x, float y) {
+    readout.SetPos(x, y);
+    readout.Transform();
+    return readout.PosFinal().x;
+}
 using L = XSpriteLayerNames;
 using SM = XGameEventEpisodeClear::SCREENMODE;
 namespace A = Atlas::HUDGame;
@@ -130,9 +137,9 @@ void XGameEventEpisodeClear::Create() {
         m_spriteMedals[static_cast<size_t>(i)] = std::move(medal);
     }
     m_hudScore = std::make_unique<XGameHUDScore>(sm, true);
-    XLargeReadout::Create(*m_hudScore);
+    m_hudScore->Create();
     m_hudTime = std::make_unique<XGameHUDTime>(sm, true);
-    XLargeReadout::Create(*m_hudTime);
+    m_hudTime->Create();
     m_spriteNewRecord = std::make_unique<XPopInNewRecord>(sm);
     m_spriteNewRecord->Create();
     m_spriteTrophy = std::make_unique<XPopInTrophy>(sm);
@@ -166,8 +173,8 @@ void XGameEventEpisodeClear::Destroy() {
     WidgetParts::DestroyPart(m_spriteRangCorona);
     WidgetParts::DestroyPart(m_spriteMedal);
     for (auto& medal : m_spriteMedals) WidgetParts::DestroyPart(medal);
-    XLargeReadout::Destroy(m_hudScore);
-    XLargeReadout::Destroy(m_hudTime);
+    WidgetParts::DestroyPart(m_hudScore);
+    WidgetParts::DestroyPart(m_hudTime);
     WidgetParts::DestroyPart(m_spriteNewRecord);
     WidgetParts::DestroyPart(m_spriteTrophy);
     WidgetParts::DestroyPart(m_buttonNext);
@@ -295,9 +302,9 @@ void XGameEventEpisodeClear::SetScreenMode(SCREENMODE screenMode) {
             m_spriteMedal->SetUVFrameIndex(bScore ? 0 : 1, false);
             ShowIf(m_spriteMedal.get(), true);
             if (bScore) {
-                XLargeReadout::Show(m_hudScore.get(), true);
+                m_hudScore->Show(true);
             } else {
-                XLargeReadout::Show(m_hudTime.get(), true);
+                m_hudTime->Show(true);
             }
             ShowIf(m_spriteNewRecord.get(), true);
             ShowIf(m_spriteTrophy.get(), true);
@@ -429,8 +436,8 @@ void XGameEventEpisodeClear::UpdatePieces(float deltaTime) {
                          m_spriteTimeAttackUnlockedMsg.get(), m_spriteAllMedalsMsg.get(), m_spriteLock.get()}) {
         msg->Update(deltaTime);
     }
-    XLargeReadout::Update(m_hudScore.get(), deltaTime);
-    XLargeReadout::Update(m_hudTime.get(), deltaTime);
+    m_hudScore->Update(deltaTime);
+    m_hudTime->Update(deltaTime);
     m_spriteNewRecord->Update(deltaTime);
     m_spriteTrophy->Update(deltaTime);
     m_spriteMedal->Update(deltaTime);
@@ -489,10 +496,10 @@ void XGameEventEpisodeClear::TransformPieces() {
         at(*m_spriteMedals[static_cast<size_t>(i)], b, static_cast<float>(i % 5) * 80.0f - 160.0f,
            122.0f - 140.0f * static_cast<float>(i / 5));
     }
-    const float scoreWidth = XLargeReadout::DisplayWidth(m_hudScore.get());
-    const float scoreX = XLargeReadout::Place(m_hudScore.get(), m_posFinal.x + scoreWidth * 0.5f, m_posFinal.y - 80.0f);
-    const float timeWidth = XLargeReadout::DisplayWidth(m_hudTime.get());
-    const float timeX = XLargeReadout::Place(m_hudTime.get(), m_posFinal.x + timeWidth * 0.5f, m_posFinal.y - 80.0f);
+    const float scoreWidth = m_hudScore->GetDisplayWidth();
+    const float scoreX = PlaceReadout(*m_hudScore, m_posFinal.x + scoreWidth * 0.5f, m_posFinal.y - 80.0f);
+    const float timeWidth = m_hudTime->GetDisplayWidth();
+    const float timeX = PlaceReadout(*m_hudTime, m_posFinal.x + timeWidth * 0.5f, m_posFinal.y - 80.0f);
     Place(m_spriteNewRecord.get(), 0.0f, -22.0f);
     float trophyX = m_posFinal.x;
     if (XGlobal::IsScoreAttackMode()) trophyX = scoreX - scoreWidth;
@@ -524,6 +531,6 @@ void XGameEventEpisodeClear::ShowPieces(bool bShow) {
         ShowIf(m_spriteFlaresHero[i].get(), bShow);
         ShowIf(m_spriteFlaresRang[i].get(), bShow);
     }
-    XLargeReadout::Show(m_hudScore.get(), bShow);
-    XLargeReadout::Show(m_hudTime.get(), bShow);
+    if (m_hudScore) m_hudScore->Show(bShow);
+    if (m_hudTime) m_hudTime->Show(bShow);
 }

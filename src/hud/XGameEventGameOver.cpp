@@ -7,7 +7,8 @@
 #include "global/XSpriteLayerNames.h"
 #include "hud/XGameHUDManager.h"
 #include "hud/XHeroTailSwing.h"
-#include "hud/XLargeReadout.h"
+#include "hud/XGameHUDScore.h"
+#include "hud/XGameHUDTime.h"
 #include "play/XGameManager.h"
 #include "widgets/WidgetParts.h"
 #include "widgets/XBubbleSprite.h"
@@ -16,6 +17,12 @@
 #include "widgets/XRoundButton.h"
 
 namespace {
+// A readout at (x, y), laid out; its final x.
+float PlaceReadout(JScreenObj& readout, float x, float y) {
+    readout.SetPos(x, y);
+    readout.Transform();
+    return readout.PosFinal().x;
+}
 using L = XSpriteLayerNames;
 namespace A = Atlas::HUDGame;
 constexpr float kTimeAtkFailedStep = 48.0f;
@@ -38,7 +45,7 @@ void XGameEventGameOver::Create() {
     WidgetParts::SetUpSprite(*m_spriteStageFailed, L::HUDGAME, 446.0f, 80.0f, A::StageFailed);
     m_spriteStageFailed->SetDrawLayer(602);
     m_hudScore = std::make_unique<XGameHUDScore>(m_sceneManagerRef, true);
-    XLargeReadout::Create(*m_hudScore);
+    m_hudScore->Create();
     m_spriteNewRecord = std::make_unique<XPopInNewRecord>(m_sceneManagerRef);
     m_spriteNewRecord->Create();
     m_spriteTrophy = std::make_unique<XPopInTrophy>(m_sceneManagerRef);
@@ -59,7 +66,7 @@ void XGameEventGameOver::Destroy() {
     DestroyBackdrop();
     WidgetParts::DestroyPart(m_spriteGameOver);
     WidgetParts::DestroyPart(m_spriteStageFailed);
-    XLargeReadout::Destroy(m_hudScore);
+    WidgetParts::DestroyPart(m_hudScore);
     WidgetParts::DestroyPart(m_spriteNewRecord);
     WidgetParts::DestroyPart(m_spriteTrophy);
     WidgetParts::DestroyPart(m_spriteTimeAtkFailed);
@@ -75,7 +82,7 @@ void XGameEventGameOver::Start(int episodeFailed) {
     const bool bTime = XGlobal::IsTimeAttackMode();
     m_spriteGameOver->SetAlpha(bScore || bTime ? 1.0f : 0.0f);
     m_spriteStageFailed->SetAlpha(XGlobal::IsRPGMode() ? 1.0f : 0.0f);
-    XLargeReadout::SetAlpha(m_hudScore.get(), bScore ? 1.0f : 0.0f);
+    m_hudScore->SetAlpha(bScore ? 1.0f : 0.0f);
     m_spriteTimeAtkFailed->SetAlpha(bTime ? 1.0f : 0.0f);
     m_spriteNewRecord->Rearm();
     m_spriteTrophy->Rearm();
@@ -156,7 +163,7 @@ void XGameEventGameOver::UpdatePieces(float deltaTime) {
     m_spriteHeroBody->Update(deltaTime);
     m_spriteGameOver->Update(deltaTime);
     m_spriteStageFailed->Update(deltaTime);
-    XLargeReadout::Update(m_hudScore.get(), deltaTime);
+    m_hudScore->Update(deltaTime);
     m_spriteNewRecord->Update(deltaTime);
     m_spriteTrophy->Update(deltaTime);
     m_spriteTimeAtkFailed->Update(deltaTime);
@@ -172,8 +179,8 @@ void XGameEventGameOver::TransformPieces() {
     m_spriteHeroTail->Transform();
     Place(m_spriteGameOver.get(), 0.0f, 335.0f);
     Place(m_spriteStageFailed.get(), 0.0f, 335.0f);
-    const float width = XLargeReadout::DisplayWidth(m_hudScore.get());
-    const float scoreX = XLargeReadout::Place(m_hudScore.get(), m_posFinal.x + width * 0.5f, m_posFinal.y + 235.0f);
+    const float width = m_hudScore->GetDisplayWidth();
+    const float scoreX = PlaceReadout(*m_hudScore, m_posFinal.x + width * 0.5f, m_posFinal.y + 235.0f);
     Place(m_spriteNewRecord.get(), 0.0f, 180.0f);
     m_spriteTrophy->SetPos(scoreX - width - 64.0f, m_posFinal.y + 231.0f);
     m_spriteTrophy->Transform();
@@ -187,7 +194,7 @@ void XGameEventGameOver::ShowPieces(bool bShow) {
     if (m_spriteHeroTail) m_spriteHeroTail->Show(bShow);
     if (m_spriteGameOver) m_spriteGameOver->Show(bShow);
     if (m_spriteStageFailed) m_spriteStageFailed->Show(bShow);
-    XLargeReadout::Show(m_hudScore.get(), bShow);
+    if (m_hudScore) m_hudScore->Show(bShow);
     if (m_spriteNewRecord) m_spriteNewRecord->Show(bShow);
     if (m_spriteTrophy) m_spriteTrophy->Show(bShow);
     if (m_spriteTimeAtkFailed) m_spriteTimeAtkFailed->Show(bShow);
