@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <initializer_list>
+
 #include "AtlasLayout.h"
 #include "framework/JAnimSprite.h"
 #include "framework/JSceneManager.h"
@@ -24,6 +26,12 @@
 #include "widgets/XRoundButton.h"
 
 namespace {
+// Shows or hides every piece that is made.
+void ShowEach(bool bShow, std::initializer_list<JScreenObj*> pieces) {
+    for (JScreenObj* piece : pieces) {
+        if (piece) piece->Show(bShow);
+    }
+}
 // A readout at (x, y), laid out; its final x.
 float PlaceReadout(JScreenObj& readout, float x, float y) {
     readout.SetPos(x, y);
@@ -510,21 +518,12 @@ void XGameEventEpisodeClear::TransformPieces() {
 }
 
 void XGameEventEpisodeClear::ShowPieces(bool bShow) {
-    for (JScreenObj* piece :
-         {static_cast<JScreenObj*>(m_spriteHeroBody.get()), static_cast<JScreenObj*>(m_spriteHeroTail.get()),
-          static_cast<JScreenObj*>(m_spriteNewRangMsg.get()), static_cast<JScreenObj*>(m_spriteRang.get()),
-          static_cast<JScreenObj*>(m_spriteEpisodeUnlockedMsg.get()),
-          static_cast<JScreenObj*>(m_spriteScoreAttackUnlockedMsg.get()),
-          static_cast<JScreenObj*>(m_spriteTimeAttackUnlockedMsg.get()),
-          static_cast<JScreenObj*>(m_spriteAllMedalsMsg.get()), static_cast<JScreenObj*>(m_spriteLock.get()),
-          static_cast<JScreenObj*>(m_spriteRangCorona.get()), static_cast<JScreenObj*>(m_spriteMedal.get()),
-          static_cast<JScreenObj*>(m_spriteScoreAttack.get()), static_cast<JScreenObj*>(m_spriteTimeAttack.get()),
-          static_cast<JScreenObj*>(m_spriteComplete.get()), static_cast<JScreenObj*>(m_spriteEpisode.get()),
-          static_cast<JScreenObj*>(m_spriteCongrats.get()), static_cast<JScreenObj*>(m_numDispEpisode.get()),
-          static_cast<JScreenObj*>(m_spriteNewRecord.get()), static_cast<JScreenObj*>(m_spriteTrophy.get()),
-          static_cast<JScreenObj*>(m_buttonNext.get())}) {
-        ShowIf(piece, bShow);
-    }
+    ShowEach(bShow, {m_spriteHeroBody.get(), m_spriteHeroTail.get(), m_spriteNewRangMsg.get(), m_spriteRang.get(),
+                     m_spriteEpisodeUnlockedMsg.get(), m_spriteScoreAttackUnlockedMsg.get(),
+                     m_spriteTimeAttackUnlockedMsg.get(), m_spriteAllMedalsMsg.get(), m_spriteLock.get(),
+                     m_spriteRangCorona.get(), m_spriteMedal.get(), m_spriteScoreAttack.get(),
+                     m_spriteTimeAttack.get(), m_spriteComplete.get(), m_spriteEpisode.get(), m_spriteCongrats.get(),
+                     m_numDispEpisode.get(), m_spriteNewRecord.get(), m_spriteTrophy.get(), m_buttonNext.get()});
     for (auto& medal : m_spriteMedals) ShowIf(medal.get(), bShow);
     for (size_t i = 0; i < 2; ++i) {
         ShowIf(m_spriteHeroCorona[i].get(), bShow);

@@ -1,5 +1,7 @@
 #include "hud/XGameEventLevelUp.h"
 
+#include <initializer_list>
+
 #include "AtlasLayout.h"
 #include "framework/JAudioManager.h"
 #include "framework/JSceneManager.h"
@@ -12,6 +14,12 @@
 #include "widgets/XBubbleSprite.h"
 
 namespace {
+// Shows or hides every piece that is made.
+void ShowEach(bool bShow, std::initializer_list<JScreenObj*> pieces) {
+    for (JScreenObj* piece : pieces) {
+        if (piece) piece->Show(bShow);
+    }
+}
 using L = XSpriteLayerNames;
 namespace A = Atlas::HUDGame;
 namespace P = Atlas::HUDParticle;
@@ -277,15 +285,9 @@ void XGameEventLevelUp::Transform() {
 
 void XGameEventLevelUp::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    for (JScreenObj* piece : {static_cast<JScreenObj*>(m_spriteHeroBody.get()), static_cast<JScreenObj*>(m_spriteHeroTail.get()),
-                              static_cast<JScreenObj*>(m_spriteLevelUp.get()), static_cast<JScreenObj*>(m_spriteLine.get()),
-                              static_cast<JScreenObj*>(m_spriteFade.get()), static_cast<JScreenObj*>(m_spriteRangL.get()),
-                              static_cast<JScreenObj*>(m_spriteRangR.get()), static_cast<JScreenObj*>(m_spriteCoronaL.get()),
-                              static_cast<JScreenObj*>(m_spriteCoronaR.get()),
-                              static_cast<JScreenObj*>(m_spriteLightningL.get()),
-                              static_cast<JScreenObj*>(m_spriteLightningR.get())}) {
-        if (piece) piece->Show(bShow);
-    }
+    ShowEach(bShow, {m_spriteHeroBody.get(), m_spriteHeroTail.get(), m_spriteLevelUp.get(), m_spriteLine.get(),
+                     m_spriteFade.get(), m_spriteRangL.get(), m_spriteRangR.get(), m_spriteCoronaL.get(),
+                     m_spriteCoronaR.get(), m_spriteLightningL.get(), m_spriteLightningR.get()});
     for (auto& layer : m_spriteBackEffects) {
         for (auto& tile : layer) tile->Show(bShow);
     }
