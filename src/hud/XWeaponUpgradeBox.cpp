@@ -14,6 +14,10 @@ namespace A = Atlas::HUDGame;
 constexpr int kSubTitleStep = 40;
 constexpr int kLabelStep = 144;
 
+// One picture per status, its language versions side by side.
+constexpr const AtlasRegion* kLabels[XWeaponUpgradeBox::NUM_STATUS] = {&A::StatusLabelSize, &A::StatusLabelSpeed,
+                                                                      &A::StatusLabelPower, &A::StatusLabelDistance};
+
 int Language() { return static_cast<int>(XGlobal::m_language); }
 }  // namespace
 
@@ -33,16 +37,17 @@ void XWeaponUpgradeBox::Create() {
     // English is the top copy; each next language lies one line lower.
     m_spriteSubTitle->SetUVPos(A::UpgradeSubTitle.x, A::UpgradeSubTitle.FrameY(3) - kSubTitleStep * Language());
     for (int i = 0; i < NUM_STATUS; ++i) {
-        auto label = WidgetParts::MakeSprite(m_sceneManagerRef, L::HUDGAME, 144.0f, 48.0f, A::StatusLabel);
-        label->SetUVPos(A::StatusLabel.FrameX(i * 4) + kLabelStep * Language(), A::StatusLabel.FrameY(i * 4));
+        const AtlasRegion& look = *kLabels[i];
+        auto label = WidgetParts::MakeSprite(m_sceneManagerRef, L::HUDGAME, 144.0f, 48.0f, look);
+        label->SetUVPos(look.x + kLabelStep * Language(), look.y);
         label->SetColor(XGlobal::COLOR_POPUP);
         m_spriteStatusLabel[static_cast<size_t>(i)] = std::move(label);
 
         auto button = std::make_unique<XRoundButton>(m_sceneManagerRef, XRoundButton::TYPE::SMALL);
         button->Create(L::HUDGAME);
-        const AtlasRegion& look = A::ButtonSmall;
-        for (int f = 0; f < look.frames; ++f) button->SetUVFrame(f, look.FrameX(f), look.FrameY(f));
-        button->SetUVSize(look.width, look.height);
+        const AtlasRegion& face = A::ButtonSmall;
+        for (int f = 0; f < face.frames; ++f) button->SetUVFrame(f, face.FrameX(f), face.FrameY(f));
+        button->SetUVSize(face.width, face.height);
         button->SetupFrameIndex(0, 1, 2);
         button->SetUVFrameIndex(0, true);
         m_buttonStatus[static_cast<size_t>(i)] = std::move(button);
