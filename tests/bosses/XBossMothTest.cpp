@@ -329,3 +329,28 @@ TEST(XBossMoth, DestroyReleasesEveryQuad) {
     }
     for (size_t i = 0; i < std::size(layers); ++i) EXPECT_EQ(play.Layer(layers[i])->QuadCount(), before[i]) << layers[i];
 }
+
+// The wing clip keeps the pitch it was given: a moth that dies or goes while its wings speed up
+// puts it back to 1, so the next fight's hover does not start high.
+TEST(XBossMoth, LeavingTheWingAccelerationPutsThePitchBack) {
+    for (const bool bDie : {true, false}) {
+        SCOPED_TRACE(bDie ? "dies" : "destroyed");
+        PlayFixture play;
+        XGameManager& game = play.Game();
+        XBossMoth moth(&game);
+        moth.Create();
+        StartAttack(moth);
+        ASSERT_GT(RunUntil(moth, [&] { return moth.AttackState() == XBossMoth::WAIT_ACCEL; }), 0);
+        RunFor(moth, 3.0f);
+        ASSERT_NEAR(SoundPitch(game, game.AudioWing()), 0.8f, 1e-4f) << "two beats in";
+        if (bDie) {
+            moth.SetLife(0);
+            moth.Update(FRAME);
+            EXPECT_EQ(moth.State(), XBossBase::DEATH);
+        } else {
+            moth.SetState(-1, true);
+        }
+        EXPECT_FLOAT_EQ(SoundPitch(game, game.AudioWing()), 1.0f);
+        moth.Destroy();
+    }
+}
