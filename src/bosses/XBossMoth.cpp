@@ -77,8 +77,11 @@ const PieceShapes SHAPES[] = {
     {PIECE::TAIL, {C(0, 8, 55), C(0, -17, 40)}, 2, {}, 0},
     {PIECE::LEG_A, {C(30, 16, 15), B(0, 0, 12, 60, -37.5f), B(-38, -25, 9, 40, -80)}, 3, {}, 0},
     // The right middle leg is a little slimmer than the left one mirrored.
-    {PIECE::LEG_B, {C(-1, 40, 15), B(-22, 10, 12, 60, -8), B(-25, -34, 9, 40, 6)}, 3,
-     {C(1, 40, 14), B(22, 10, 11, 54, 8), B(25, -34, 8, 36, -6)}, 3},
+    {PIECE::LEG_B,
+     {C(-1, 40, 15), B(-22, 10, 12, 60, -8), B(-25, -34, 9, 40, 6)},
+     3,
+     {C(1, 40, 14), B(22, 10, 11, 54, 8), B(25, -34, 8, 36, -6)},
+     3},
     {PIECE::LEG_C, {C(-3, 36, 12), B(-13, -1, 10, 49, -0.5f), B(-10, -40, 7, 33, 16)}, 3, {}, 0},
     {PIECE::WING_A, {C(52, -32, 41), C(-13, -18, 54), C(-62, 14, 40), C(-106, 46, 24)}, 4, {}, 0},
     {PIECE::WING_B, {C(40, 16, 30), C(-1, -16, 42), C(-39, -32, 28), C(-69, -44, 15)}, 4, {}, 0},
@@ -94,9 +97,9 @@ struct HitRow {
     XBossBase::PART_ROLE role;
 };
 const HitRow HIT_ORDER[] = {
-    {PIECE::TAIL, false, XBossBase::PART_ROLE::WEAK},     {PIECE::WING_B, true, XBossBase::PART_ROLE::ARMOUR},
-    {PIECE::WING_A, true, XBossBase::PART_ROLE::ARMOUR},  {PIECE::LEG_C, true, XBossBase::PART_ROLE::ARMOUR},
-    {PIECE::LEG_B, true, XBossBase::PART_ROLE::ARMOUR},   {PIECE::LEG_A, true, XBossBase::PART_ROLE::ARMOUR},
+    {PIECE::TAIL, false, XBossBase::PART_ROLE::WEAK},    {PIECE::WING_B, true, XBossBase::PART_ROLE::ARMOUR},
+    {PIECE::WING_A, true, XBossBase::PART_ROLE::ARMOUR}, {PIECE::LEG_C, true, XBossBase::PART_ROLE::ARMOUR},
+    {PIECE::LEG_B, true, XBossBase::PART_ROLE::ARMOUR},  {PIECE::LEG_A, true, XBossBase::PART_ROLE::ARMOUR},
     {PIECE::BODY, false, XBossBase::PART_ROLE::WEAK},
 };
 
@@ -149,7 +152,8 @@ void XBossMoth::CreatePiece(PIECE piece, int side) {
     sprite->SetPosOffset(XBossScript::Mirror(row.posOffset, side));
     CreateShapes(piece, side, *sprite);
     if (piece == PIECE::FACE) m_refPointMouth = sprite->AddRefPoint(REFPOINT_MOUTH);
-    if (piece == PIECE::ANTENNA) m_refPointLaser[Side(side)] = sprite->AddRefPoint(XBossScript::Mirror(REFPOINT_LASER, side));
+    if (piece == PIECE::ANTENNA)
+        m_refPointLaser[Side(side)] = sprite->AddRefPoint(XBossScript::Mirror(REFPOINT_LASER, side));
     PieceSlot(piece, side) = std::move(sprite);
 }
 
@@ -394,6 +398,7 @@ void XBossMoth::DeathBegin() {
 void XBossMoth::DeathEnd() { XBossBase::DeathEnd(); }
 
 void XBossMoth::DeathUpdate(float deltaTime) {
-    if (m_spriteWingsA[1]) SetWings(JTools::TranslateSmoothRot(m_spriteWingsA[1]->Rot(), 0.0f, 12.0f, 0.01f, deltaTime));
+    if (m_spriteWingsA[1])
+        SetWings(JTools::TranslateSmoothRot(m_spriteWingsA[1]->Rot(), 0.0f, 12.0f, 0.01f, deltaTime));
     XBossBase::DeathUpdate(deltaTime);
 }

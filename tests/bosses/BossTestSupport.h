@@ -9,8 +9,8 @@
 #include "framework/JAudioManager.h"
 #include "framework/JScreenObj.h"
 #include "game/XBoomerang.h"
-#include "play/XGameManager.h"
 #include "platform/HostSoundSource.h"
+#include "play/XGameManager.h"
 #include "support/PlayFixture.h"
 
 // Frames of 1/60 s of a boss driven by hand on a started Game scene (whose own stage has no boss

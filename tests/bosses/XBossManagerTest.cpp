@@ -106,7 +106,8 @@ TEST(XBossManager, ThreeWarningVoicesThenTheAttack) {
         std::vector<std::string> missing;
         int voices;
     };
-    const Case cases[] = {{"heard", true, {}, 3}, {"muted", false, {}, 0}, {"missing", true, {"Sound/VoiceWarning"}, 0}};
+    const Case cases[] = {
+        {"heard", true, {}, 3}, {"muted", false, {}, 0}, {"missing", true, {"Sound/VoiceWarning"}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlayOptions options = MothStage();
@@ -140,7 +141,8 @@ TEST(XBossManager, ThreeWarningVoicesThenTheAttack) {
         } else {
             EXPECT_GT(warned, 1.7f + 2.0f * FRAME) << "the last voice is heard out";
         }
-        EXPECT_EQ(moth->Piece(XBossMoth::PIECE::BODY)->PosFinal(), Vector2(0.0f, 778.0f)) << "shown above the play area";
+        EXPECT_EQ(moth->Piece(XBossMoth::PIECE::BODY)->PosFinal(), Vector2(0.0f, 778.0f))
+            << "shown above the play area";
     }
 }
 

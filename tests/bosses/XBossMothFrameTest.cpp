@@ -28,9 +28,10 @@ TEST(XBossMothFrame, MidSweepMatchesTheReferencePicture) {
         PlayFixture play(options);
         auto* moth = dynamic_cast<XBossMoth*>(play.Game().BossManager()->Boss());
         ASSERT_NE(moth, nullptr);
-        ASSERT_GT(play.StepUntil([&] { return moth->AttackState() == XBossMoth::LASER_MOVE && moth->MoveActionIndex() == 1; },
-                                 60 * 60),
-                  0);
+        ASSERT_GT(
+            play.StepUntil([&] { return moth->AttackState() == XBossMoth::LASER_MOVE && moth->MoveActionIndex() == 1; },
+                           60 * 60),
+            0);
         play.StepSeconds(1.0f);
         ASSERT_EQ(moth->MoveActionIndex(), 1) << "moving";
         ASSERT_GT(moth->Pos().x, 0.0f);
