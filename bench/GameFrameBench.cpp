@@ -90,8 +90,10 @@ struct GameWorld {
     }
 
     // Until the home formation has flown in: every fly-away wave is past and nobody was hit; then
-    // a second into the attacks.
+    // a second into the attacks. The hero is kept out of harm, or a hit would end the play in a
+    // game over and the benchmark would go on measuring the overlays and the title.
     void StartHomeWave(XGameManager& game) {
+        game.MainChara()->ResetCollideCheckObjList();
         for (int i = 0; i < 60 * 120; ++i) {
             host.RunFrame();
             XEnemyManager* enemies = game.EnemyManager();
