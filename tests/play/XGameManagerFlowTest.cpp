@@ -130,7 +130,12 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
          [](G& g, bool b) { g.EnemyManager()->EnemyList().back()->SetState(b ? XEnemyBase::ENTRY : XEnemyBase::HIDDEN, true); }},
         {"the bonus crab", 0, 2,
          [](G& g, bool b) { g.EnemyManager()->EnemyCrab()->SetState(b ? XEnemyBase::ATTACK : XEnemyBase::HIDDEN, true); }},
-        {"the boss", 11, 0, [](G& g, bool b) { g.BossManager()->Boss()->SetState(b ? XBossBase::ATTACK : XBossBase::HIDDEN, true); }},
+        // The hero is kept out of the boss's way: what counts here is the boss's hold on the stage.
+        {"the boss", 11, 0,
+         [](G& g, bool b) {
+             g.BossManager()->Boss()->SetState(b ? XBossBase::ATTACK : XBossBase::HIDDEN, true);
+             if (b) g.MainChara()->ResetCollideCheckObjList();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
