@@ -83,7 +83,15 @@ TEST(XEnemyCrab, NormalAndGoldDifferOnlyInPicturesScoreAndGems) {
         for (int n : crab->IsGold() ? scene.Episode().m_crabStonesGold : scene.Episode().m_crabStones) gems += n;
         EXPECT_EQ(static_cast<int>(crab->DropStoneList().size()), gems);
         EXPECT_EQ(crab->GetSize(), Vector2(64.0f, 64.0f));
-        EXPECT_EQ(crab->Parts().Count(), XEnemyCrab::NUM_PARTS);
+        ASSERT_EQ(crab->Parts().Count(), XEnemyCrab::NUM_PARTS);
+        // Legs 64 x 64, claws 48 x 48 and 64 x 48, three frames each, from the kind's own pictures.
+        const Vector2 sizes[] = {{64, 64}, {64, 64}, {48, 48}, {64, 48}};
+        for (int i = 0; i < XEnemyCrab::NUM_PARTS; ++i) {
+            EXPECT_EQ(crab->Parts().At(i).GetSize(), sizes[i]);
+            EXPECT_EQ(crab->Parts().At(i).GetNumUVFrames(), 3);
+            EXPECT_EQ(crab->Parts().At(i).GetUVSize().x, static_cast<int>(sizes[i].x));
+        }
+        EXPECT_EQ(crab->GetNumUVFrames(), 2);
         EXPECT_EQ(crab->CollideObjList().size(), 3u);
         // Legs d, body d + 1, claws d + 2 and d + 3.
         EXPECT_EQ(crab->GetDrawLayer(), 581);

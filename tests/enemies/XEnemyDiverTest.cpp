@@ -273,3 +273,26 @@ TEST(XEnemyDiver, SideTowardTheHeroWhereTheWholeMoveFits) {
         EXPECT_EQ(XEnemySideChooser::TowardHero(c.x, c.heroX, c.dist), c.side);
     }
 }
+
+TEST(XEnemyDiver, AnAttackStartedOnTheHeroItselfStillFallsDownward) {
+    // No difference to aim along counts as up, which the downward range turns into its right edge:
+    // 32 (26) degrees right of straight down, never a direction made of NaN.
+    EnemyScene scene;
+    scene.PlaceHero({0.0f, -450.0f});
+    auto star = MakeKind(scene, ENEMYTYPE::STARFISH, scene.Game().MainChara()->PosFinal());
+    auto rabbit = MakeKind(scene, ENEMYTYPE::RABBIT, scene.Game().MainChara()->PosFinal());
+    star->StartAttack();
+    rabbit->StartAttack();
+    const Vector2 starDir = dynamic_cast<XEnemyStarfish&>(*star).FallDir();
+    const Vector2 rabbitDir = dynamic_cast<XEnemyRabbit&>(*rabbit).FallDir();
+    EXPECT_NEAR(JTools::ConvertDirToRot(starDir), -148.0f, 1e-3f);
+    EXPECT_NEAR(JTools::ConvertDirToRot(rabbitDir), -154.0f, 1e-3f);
+    for (int i = 0; i < 30; ++i) {
+        star->Update(kFrame);
+        rabbit->Update(kFrame);
+    }
+    EXPECT_TRUE(std::isfinite(star->Pos().x) && std::isfinite(rabbit->Pos().x));
+    EXPECT_LT(star->Pos().y, -450.0f);
+    star->Destroy();
+    rabbit->Destroy();
+}

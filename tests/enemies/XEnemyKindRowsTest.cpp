@@ -71,7 +71,9 @@ TEST(XEnemyKindRows, EachTypeIsBuiltWithItsLifeScoreAndGems) {
         EXPECT_TRUE(snail->IsRed());
         red->Destroy();
     }
-    if (auto* king = dynamic_cast<XEnemyJellyfish*>(MakeKind(scene, ENEMYTYPE::JELLYFISH_KING, {0, 0}).get())) {
-        EXPECT_TRUE(king->IsKing());
-    }
+    auto king = MakeKind(scene, ENEMYTYPE::JELLYFISH_KING, {0, 0});
+    auto* jellyfish = dynamic_cast<XEnemyJellyfish*>(king.get());
+    ASSERT_NE(jellyfish, nullptr);
+    EXPECT_TRUE(jellyfish->IsKing());
+    king->Destroy();
 }

@@ -74,6 +74,53 @@ struct SoakCase {
 class XEnemyKindSoak : public testing::TestWithParam<SoakCase> {};
 }  // namespace
 
+namespace {
+// Every enemy of the stage, the crab, the boomerangs and the hero at finite places; reports the
+// first one that is not.
+int CountNonFinite(XGameManager& game, int frame) {
+    int bad = 0;
+    std::vector<XEnemyBase*> enemies = game.EnemyManager()->EnemyList();
+    if (XEnemyBase* crab = game.EnemyManager()->EnemyCrab()) enemies.push_back(crab);
+    for (const XEnemyBase* enemy : enemies) {
+        if (Finite(enemy->Pos()) && Finite(enemy->PosFinal()) && std::isfinite(enemy->Rot())) continue;
+        if (bad++ == 0) ADD_FAILURE() << "enemy type " << static_cast<int>(enemy->Type()) << " at frame " << frame;
+    }
+    for (const auto& rang : game.RangManager()->BoomerangList())
+        if (!Finite(rang->Pos()) && bad++ == 0) ADD_FAILURE() << "boomerang at frame " << frame;
+    if (!Finite(game.MainChara()->Pos()) && bad++ == 0) ADD_FAILURE() << "hero at frame " << frame;
+    return bad;
+}
+}  // namespace
+
+TEST(XEnemyKindSoakCrab, TheThirdStageOfEachEpisodeWithItsCrabWalkingUnderRandomPlay) {
+    for (int episode = 0; episode < 5; ++episode) {
+        SCOPED_TRACE(testing::Message() << "episode " << episode + 1);
+        PlayOptions options = InMode(XGlobal::GAMEMODE::RPG_MODE, static_cast<uint64_t>(episode) + 11u);
+        options.episode = episode;
+        EnemyScene scene(options);
+        // The first two stages clear at once, so the third is the crab's.
+        scene.EmptyStage();
+        scene.Rebuild();
+        XDatabase::GetStageInfo(episode, 1)->m_waveList.clear();
+        ASSERT_GT(scene.play.StepUntil([&] { return XGlobal::m_stage == 2; }, 60 * 60 * 2), 0);
+        XEnemyBase* crab = scene.Manager().EnemyCrab();
+        ASSERT_NE(crab, nullptr);
+        crab->StartAttack();
+        RandomPlayer player(static_cast<uint64_t>(episode) * 104729u + 1u);
+        int bad = 0;
+        for (int frame = 0; frame < 60 * 25; ++frame) {
+            player.BeforeFrame(scene.play);
+            scene.play.Step();
+            ASSERT_TRUE(scene.play.InGame());
+            XGameManager& game = scene.Game();
+            if (game.StageClearCount() > 2 || game.State() == XGameManager::GAMEOVER) break;
+            bad += CountNonFinite(game, frame);
+        }
+        EXPECT_EQ(bad, 0);
+        EXPECT_EQ(scene.play.CountLog("[ERROR]"), 0);
+    }
+}
+
 TEST_P(XEnemyKindSoak, StagesPlayUnderRandomThrowsAndDragsWithoutANonFinitePosition) {
     constexpr int kFrames = 60 * 25;
     const SoakCase c = GetParam();
@@ -94,15 +141,7 @@ TEST_P(XEnemyKindSoak, StagesPlayUnderRandomThrowsAndDragsWithoutANonFinitePosit
             XGameManager& game = scene.Game();
             // The stage cleared or the hero died: the soak of this stage is over.
             if (game.StageClearCount() > 0 || game.State() == XGameManager::GAMEOVER) break;
-            std::vector<XEnemyBase*> enemies = game.EnemyManager()->EnemyList();
-            if (XEnemyBase* crab = game.EnemyManager()->EnemyCrab()) enemies.push_back(crab);
-            for (const XEnemyBase* enemy : enemies) {
-                if (Finite(enemy->Pos()) && Finite(enemy->PosFinal()) && std::isfinite(enemy->Rot())) continue;
-                if (bad++ == 0) ADD_FAILURE() << "enemy type " << static_cast<int>(enemy->Type()) << " at frame " << frame;
-            }
-            for (const auto& rang : game.RangManager()->BoomerangList())
-                if (!Finite(rang->Pos()) && bad++ == 0) ADD_FAILURE() << "boomerang at frame " << frame;
-            if (!Finite(game.MainChara()->Pos()) && bad++ == 0) ADD_FAILURE() << "hero at frame " << frame;
+            bad += CountNonFinite(game, frame);
         }
         EXPECT_EQ(bad, 0);
         EXPECT_EQ(scene.play.CountLog("[ERROR]"), 0);
