@@ -28,7 +28,7 @@ bool Targetable(const XEnemyBase& enemy) {
     return enemy.Pos().x > -300.0f && enemy.Pos().x < 300.0f && enemy.Pos().y > -300.0f && enemy.Pos().y < 560.0f;
 }
 
-// The player's hand on the touch strip, one decision a frame: steer under the nearest falling gem
+// The player's hand on the touch strip, one decision a frame: steer under the lowest falling gem
 // or else the lowest enemy, and tap when lined up with an enemy and a boomerang is in hand. Only
 // the fixture's touch calls reach the game; the finger lifts and grips again near the strip's ends.
 class ThrowPolicy {
@@ -104,6 +104,7 @@ private:
     bool m_bTapping = false;
     int m_taps = 0;
 };
+
 // Each gem's end as seen frame by frame: picked by the hero, gone by a side (the hero stops 18 px
 // inside the screen, the gem leaves 50 px outside it) or fallen past the bottom, which a player
 // who steers for one gem at a time, or is knocked out, can let happen. What no gem may do is end
