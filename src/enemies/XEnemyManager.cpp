@@ -8,7 +8,12 @@
 #include "database/XFormationInfo.h"
 #include "database/XStageInfo.h"
 #include "database/XWaveInfo.h"
+#include "enemies/XEnemyButterfly.h"
 #include "enemies/XEnemyCrab.h"
+#include "enemies/XEnemyJellyfish.h"
+#include "enemies/XEnemyMushroom.h"
+#include "enemies/XEnemyRabbit.h"
+#include "enemies/XEnemySeaUrchin.h"
 #include "enemies/XEnemyStarfish.h"
 #include "framework/JTools.h"
 #include "game/XGameLayers.h"
@@ -57,7 +62,16 @@ std::unique_ptr<XEnemyBase> XEnemyManager::CreateEnemy(XEnemyInfo* enemyInfo) {
         m_sceneManagerRef->DebugOutput("[ERROR] No enemy for type " + std::to_string(type));
         return nullptr;
     }
-    auto enemy = std::make_unique<XEnemyStarfish>(m_sceneManagerRef, enemyInfo->m_enemyType);
+    std::unique_ptr<XEnemyBase> enemy;
+    switch (enemyInfo->m_enemyType) {
+        case ENEMYTYPE::JELLYFISH: enemy = std::make_unique<XEnemyJellyfish>(m_sceneManagerRef, false); break;
+        case ENEMYTYPE::JELLYFISH_KING: enemy = std::make_unique<XEnemyJellyfish>(m_sceneManagerRef, true); break;
+        case ENEMYTYPE::RABBIT: enemy = std::make_unique<XEnemyRabbit>(m_sceneManagerRef); break;
+        case ENEMYTYPE::MUSHROOM: enemy = std::make_unique<XEnemyMushroom>(m_sceneManagerRef); break;
+        case ENEMYTYPE::BUTTERFLY: enemy = std::make_unique<XEnemyButterfly>(m_sceneManagerRef); break;
+        case ENEMYTYPE::SEAURCHIN: enemy = std::make_unique<XEnemySeaUrchin>(m_sceneManagerRef); break;
+        default: enemy = std::make_unique<XEnemyStarfish>(m_sceneManagerRef, enemyInfo->m_enemyType); break;
+    }
     enemy->CreateEnemy(enemyInfo);
     return enemy;
 }

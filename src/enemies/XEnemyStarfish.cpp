@@ -1,7 +1,7 @@
 #include "enemies/XEnemyStarfish.h"
 
+#include "enemies/XEnemyDiveEnd.h"
 #include "framework/JTools.h"
-#include "game/XGameContext.h"
 
 XEnemyStarfish::XEnemyStarfish(JSceneManager* sceneManager, ENEMYTYPE kind)
     : XEnemyBase(sceneManager), m_kindType(kind) {}
@@ -27,8 +27,5 @@ void XEnemyStarfish::DoAttackStateUpdate(int attackState, float deltaTime) {
     if (attackState != FALL) return;
     ShiftPos(m_fallDir * (FALL_SPEED * deltaTime));
     ShiftRotation(m_fallRotSpeed * deltaTime);
-    if (m_pos.y >= XGameContext::SCREEN_LIMIT_BOTTOM) return;
-    SetPosY(XGameContext::SCREEN_LIMIT_TOP);
-    SetRotation(0.0f);
-    SetState(BACKHOME, true);
+    XEnemyDiveEnd::Check(*this);
 }

@@ -104,7 +104,9 @@ TEST(XEnemyManager, BonusCrabComesOnEveryThirdStageInARowGoldFromTheNinthNeverOn
         EXPECT_EQ(crab->Life(), scene.Episode().m_crabLife);
         EXPECT_EQ(crab->Score(), row.bGold ? 5000 : 3000);
         if (row.stage == 2) {
-            EXPECT_EQ(crab->GetDrawLayer(), 580);
+            // Its legs take that layer, the body the one above.
+            EXPECT_EQ(crab->Parts().At(XEnemyCrab::LEG_LEFT).GetDrawLayer(), 580);
+            EXPECT_EQ(crab->GetDrawLayer(), 581);
         }
     }
     // A retry starts the count again: the third stage played after it is the crab's.
@@ -132,7 +134,13 @@ TEST(XEnemyManager, CrabStartsWalkingOnceHalfTheHomeEnemiesAreHidden) {
     for (XEnemyBase* enemy : scene.Manager().EnemyList()) enemy->SetState(XEnemyBase::HIDDEN, true);
     scene.UpdateManager();
     EXPECT_FALSE(scene.Manager().AllHidden());
-    for (int i = 0; i < 60 * 5 && crab->State() != XEnemyBase::HIDDEN; ++i) scene.UpdateManager();
+    int frames = 0;
+    for (; frames < 60 * 25 && crab->State() != XEnemyBase::HIDDEN; ++frames) {
+        EXPECT_FALSE(scene.Manager().AllHidden());
+        scene.UpdateManager();
+    }
+    // The whole walk: about 20.5 s unhit.
+    EXPECT_GT(frames, 60 * 20);
     scene.UpdateManager();
     EXPECT_TRUE(scene.Manager().AllHidden());
 }
