@@ -29,17 +29,16 @@ TEST(XTitleOverlayInfo, AnAddressOpensOnceAfterThePressRing) {
         SCOPED_TRACE(c.url);
         PlayFixture play(TitleOptions());
         ASSERT_GT(OpenInfo(play), 0);
-        EXPECT_EQ(Info(play).TextVersion()->Text(), u"1.3.0");
-        play.TouchDown(c.button);
-        play.Step();
-        play.TouchUp(c.button);
-        play.Step();
-        ASSERT_EQ(Info(play).State(), XTitleOverlayInfo::OPEN);
+        EXPECT_EQ(std::u16string(Info(play).TextVersion()->Text().c_str()), u"1.3.0");
+        play.Tap(c.button);
+        const int toOpen = play.StepUntil([&] { return Info(play).State() == XTitleOverlayInfo::OPEN; }, 10);
+        ASSERT_GT(toOpen, 0);
         play.PressKey(HostInput::Key::Escape);
         play.Tap(c.button);
         const int frames = play.StepUntil([&] { return !Opened(play).empty(); }, 60);
         ASSERT_GT(frames, 0);
-        EXPECT_NEAR((frames + 2) * PlayFixture::FRAME, 0.25f, 3 * PlayFixture::FRAME);
+        // The ring starts at the press, a frame before the click.
+        EXPECT_NEAR((frames + toOpen) * PlayFixture::FRAME, 0.25f, 3 * PlayFixture::FRAME);
         EXPECT_EQ(Opened(play), std::vector<std::string>{c.url});
         play.Step();
         EXPECT_EQ(Info(play).State(), XTitleOverlayInfo::INPUT);

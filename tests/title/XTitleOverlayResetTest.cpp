@@ -16,8 +16,8 @@ PlayOptions PlayedSlots() {
     options.storeInts = {{"_bSoundOn", 0}, {"_SaveSlot", 0}};
     for (int slot : {0, 1}) {
         options.storeInts.push_back({Key(slot, "StatusLevel"), 8});
-        options.storeInts.push_back({Key(slot, "bEpisodeUnlocked2"), 1});
-        for (int i = 0; i < 6; ++i) options.storeInts.push_back({Key(slot, "bHasBoomerang" + std::to_string(i)), 1});
+        options.storeInts.push_back({Key(slot, "bEpisodeUnlocked[2]"), 1});
+        for (int i = 0; i < 6; ++i) options.storeInts.push_back({Key(slot, "bHasBoomerang[" + std::to_string(i) + "]"), 1});
     }
     return options;
 }
@@ -94,12 +94,12 @@ TEST(XTitleOverlayReset, FiveSecondsResetTheCurrentSlotOnly) {
     EXPECT_EQ(level, 1);
     EXPECT_EQ(exp, 0);
     EXPECT_EQ(rangs, 2);
-    EXPECT_EQ(play.Store().GetInt(Key(0, "bEpisodeUnlocked0"), -1), 1);
-    EXPECT_EQ(play.Store().GetInt(Key(0, "bEpisodeUnlocked2"), -1), 0);
+    EXPECT_EQ(play.Store().GetInt(Key(0, "bEpisodeUnlocked[0]"), -1), 1);
+    EXPECT_EQ(play.Store().GetInt(Key(0, "bEpisodeUnlocked[2]"), -1), 0);
     XGlobal::LoadProgressSummary(1, level, exp, rangs);
     EXPECT_EQ(level, 8);
     EXPECT_EQ(rangs, 6);
-    EXPECT_EQ(play.Store().GetInt(Key(1, "bEpisodeUnlocked2"), -1), 1);
+    EXPECT_EQ(play.Store().GetInt(Key(1, "bEpisodeUnlocked[2]"), -1), 1);
     EXPECT_EQ(play.Store().GetInt("_bSoundOn", -1), soundBefore);
     EXPECT_FALSE(XGlobal::m_bSoundOn);
     EXPECT_EQ(XGlobal::m_saveSlot, 0);

@@ -12,8 +12,8 @@ std::string Key(int slot, const std::string& name) { return "Slot" + std::to_str
 PlayOptions WithSlot2Played() {
     PlayOptions options = TitleOptions();
     options.storeInts = {{Key(2, "StatusLevel"), 7}, {Key(2, "StatusExp"), 4321}, {Key(2, "Episode"), 3},
-                         {Key(2, "bHasBoomerang0"), 1}};
-    for (int i = 0; i < 5; ++i) options.storeInts.push_back({Key(2, "bHasBoomerang" + std::to_string(i)), 1});
+                         {Key(2, "bHasBoomerang[0]"), 1}};
+    for (int i = 0; i < 5; ++i) options.storeInts.push_back({Key(2, "bHasBoomerang[" + std::to_string(i) + "]"), 1});
     return options;
 }
 

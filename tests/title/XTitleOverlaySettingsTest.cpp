@@ -21,12 +21,11 @@ TEST(XTitleOverlaySettings, MusicOffFadesHalfASecondAndOnRestartsIt) {
     JAudioManager& audio = *play.Title().AudioManager();
     ASSERT_FALSE(audio.MusicStopped());
     play.Tap(SETTINGS_MUSIC);
-    play.Step();
-    EXPECT_FALSE(XGlobal::m_bMusicOn);
+    ASSERT_GT(play.StepUntil([] { return !XGlobal::m_bMusicOn; }, 10), 0);
     EXPECT_FALSE(Settings(play).ButtonMusic()->IsToggleOn());
-    play.StepSeconds(0.35f);
+    play.StepSeconds(0.4f);
     EXPECT_FALSE(audio.MusicStopped()) << "still fading";
-    play.StepSeconds(0.3f);
+    play.StepSeconds(0.15f);
     EXPECT_TRUE(audio.MusicStopped());
     EXPECT_EQ(Settings(play).State(), XTitleOverlay::INPUT) << "a switch sets no result";
 
