@@ -34,7 +34,8 @@ TEST(HUDBossStage, TheBarWaitsForTheOpeningFadeThenFollowsTheBossEveryFrame) {
     EXPECT_EQ(bar.Pos().x, 0.0f);
 
     XBossBase& boss = *game.BossManager()->Boss();
-    boss.SetLife(427);
+    ASSERT_EQ(boss.IniLife(), 220);  // the moth
+    boss.SetLife(200);
     play.Step();
     EXPECT_EQ(bar.UnitLife(), 19);
     boss.SetLife(0);

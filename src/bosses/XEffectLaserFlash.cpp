@@ -1,0 +1,59 @@
+#include "bosses/XEffectLaserFlash.h"
+
+#include "AtlasLayout.h"
+#include "framework/JTools.h"
+#include "game/XBullet.h"
+
+XEffectLaserFlash::XEffectLaserFlash(JSceneManager* sceneManager) : JSprite(sceneManager) {}
+
+void XEffectLaserFlash::Create(const std::string& spriteManagerName) {
+    Destroy();
+    JSprite::Create(spriteManagerName);
+    SetSize(0.0f, 0.0f);
+    m_spriteFlash.reserve(NUM_CHILDREN);
+    for (int k = 0; k < NUM_CHILDREN; ++k) {
+        auto child = std::make_unique<JSprite>(m_sceneManagerRef);
+        child->Create(spriteManagerName);
+        child->SetSize(CHILD_SIZE, CHILD_SIZE);
+        XBullet::SetupFrames(*child, Atlas::Particle::LaserFlash);
+        child->SetUVFrameIndex(0, true);
+        child->SetColor(CHILD_COLOR[static_cast<size_t>(k)]);
+        m_spriteFlash.push_back(std::move(child));
+    }
+    Show(false);
+}
+
+void XEffectLaserFlash::Destroy() {
+    for (auto& child : m_spriteFlash) child->Destroy();
+    m_spriteFlash.clear();
+    JSprite::Destroy();
+}
+
+void XEffectLaserFlash::Update(float deltaTime) {
+    JSprite::Update(deltaTime);
+    if (!Shown()) return;
+    for (auto& child : m_spriteFlash) {
+        child->SetUVFrameIndex(JTools::RandomI(0, NUM_FRAMES), false);
+        child->SetRotation(JTools::RandomF(0.0f, 360.0f));
+        child->Update(deltaTime);
+    }
+}
+
+void XEffectLaserFlash::Transform() {
+    JSprite::Transform();
+    for (auto& child : m_spriteFlash) {
+        child->SetPos(m_posFinal);
+        child->SetScale(m_scale.x, m_scale.x);
+        child->Transform();
+    }
+}
+
+void XEffectLaserFlash::Show(bool bShow) {
+    JSprite::Show(bShow);
+    for (auto& child : m_spriteFlash) child->Show(bShow);
+}
+
+void XEffectLaserFlash::SetAlpha(float alpha) {
+    JSprite::SetAlpha(alpha);
+    for (auto& child : m_spriteFlash) child->SetAlpha(alpha);
+}

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bosses/BossTestSupport.h"
+#include "bosses/XBossManager.h"
+#include "bosses/XBossMoth.h"
+#include "bosses/XEffectLaserCharge.h"
+#include "bosses/XEffectLaserFlash.h"
+#include "framework/JSprite.h"
+#include "game/XBulletLightning.h"
+#include "game/XBulletManager.h"
+#include "game/XBulletSmall.h"
+#include "game/XMainChara.h"
+#include "game/XParticle.h"
+#include "game/XParticleManager.h"
+
+using namespace boss_test;
+using G = XGameManager;
+
+namespace {
+PlayOptions MothStage(XGlobal::GAMEMODE mode = XGlobal::GAMEMODE::RPG_MODE) {
+    PlayOptions options;
+    options.mode = mode;
+    options.stage = 11;
+    return options;
+}
+
+XBossMoth* MothOf(G& game) { return dynamic_cast<XBossMoth*>(game.BossManager()->Boss()); }
+
+// Nothing of the moth shows or sounds: no piece, beam, flash or charge, no laser sound.
+void ExpectNothingOfTheMothLeft(G& game, const XBossMoth& moth) {
+    for (int p = 0; p < XBossMoth::NUM_PIECES; ++p)
+        for (int side = 0; side < 2; ++side)
+            if (const JSprite* s = moth.Piece(static_cast<XBossMoth::PIECE>(p), side)) {
+                EXPECT_FALSE(s->Shown()) << p;
+            }
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_FALSE(moth.Lightning(side)->Shown());
+        EXPECT_FALSE(moth.Flash(side)->Shown());
+        EXPECT_FALSE(moth.Charge(side)->Shown());
+    }
+    EXPECT_TRUE(SoundStopped(game, game.AudioLaserLoop()));
+    EXPECT_TRUE(SoundStopped(game, game.AudioLaserCharge()));
+    EXPECT_FLOAT_EQ(SoundPitch(game, game.AudioWing()), 1.0f);
+}
+}  // namespace
+
+// Only the moth is built so far: the other bosses' stages, like stages without a boss, have no
+// boss, no beams, count as hidden and clear as soon as their enemies are gone.
+TEST(XBossManager, StagesWithoutABossClassHaveNoBoss) {
+    struct Case {
+        int episode;
+        int stage;
+    };
+    const Case cases[] = {{0, 0}, {1, 11}, {2, 11}, {3, 11}, {4, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.episode) + "-" + std::to_string(c.stage));
+        PlayOptions options;
+        options.episode = c.episode;
+        options.stage = c.stage;
+        PlayFixture play(options);
+        XBossManager& bosses = *play.Game().BossManager();
+        EXPECT_EQ(bosses.Boss(), nullptr);
+        EXPECT_EQ(bosses.BulletRefList(), nullptr);
+        EXPECT_TRUE(bosses.IsHidden());
+        bosses.Update(FRAME);
+        EXPECT_EQ(bosses.Boss(), nullptr);
+        if (c.stage == 11) {
+            EXPECT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 20), 0) << "cleared at once";
+        }
+    }
+    PlayFixture play;
+    XBossManager& bosses = *play.Game().BossManager();
+    for (int type : {-1, 0, 1, 3, 4, 5, 99}) EXPECT_EQ(bosses.CreateBoss(type), nullptr) << type;
+    std::unique_ptr<XBossBase> moth = bosses.CreateBoss(XBossManager::MOTH);
+    ASSERT_NE(dynamic_cast<XBossMoth*>(moth.get()), nullptr);
+    EXPECT_EQ(moth->State(), XBossBase::HIDDEN);
+    moth->Destroy();
+}
+
+// The moth's stage: its boss warns from the stage's build, says what it carries, and its beams
+// head the hero's collision list after it.
+TEST(XBossManager, TheMothStageBuildsAWarningMoth) {
+    PlayFixture play(MothStage());
+    G& game = play.Game();
+    XBossMoth* moth = MothOf(game);
+    ASSERT_NE(moth, nullptr);
+    EXPECT_EQ(moth->State(), XBossBase::WARNING);
+    EXPECT_EQ(play.CountLog("Boss: Life=220, Exp=270, Gems=90"), 1);
+    const std::vector<JScreenObj*>& heroList = game.MainChara()->CollideCheckObjList();
+    ASSERT_GE(heroList.size(), 3u);
+    EXPECT_EQ(heroList[0], moth);
+    EXPECT_EQ(heroList[1], moth->Lightning(0));
+    EXPECT_EQ(heroList[2], moth->Lightning(1));
+    EXPECT_FALSE(game.BossManager()->IsHidden());
+}
+
+// Three warning voices 0.85 s apart, then the attack once the last has stopped; a muted or
+// missing voice reads as stopped, so the fight starts all the same.
+TEST(XBossManager, ThreeWarningVoicesThenTheAttack) {
+    struct Case {
+        const char* what;
+        bool bSoundOn;
+        std::vector<std::string> missing;
+        int voices;
+    };
+    const Case cases[] = {
+        {"heard", true, {}, 3}, {"muted", false, {}, 0}, {"missing", true, {"Sound/VoiceWarning"}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayOptions options = MothStage();
+        options.bSoundOn = c.bSoundOn;
+        options.missingClips = c.missing;
+        PlayFixture play(options);
+        G& game = play.Game();
+        XBossMoth* moth = MothOf(game);
+        std::vector<float> voiceTimes;
+        float warned = 0.0f;
+        const int frames = play.StepUntil(
+            [&] {
+                if (play.CountPlayed("Sound/VoiceWarning") > static_cast<int>(voiceTimes.size()))
+                    voiceTimes.push_back(moth->StateTime());
+                if (moth->State() == XBossBase::WARNING) warned = moth->StateTime();
+                return moth->State() != XBossBase::WARNING;
+            },
+            60 * 30);
+        ASSERT_GT(frames, 0);
+        EXPECT_EQ(moth->State(), XBossBase::ATTACK);
+        EXPECT_EQ(moth->WarningCounter(), 3);
+        ASSERT_EQ(static_cast<int>(voiceTimes.size()), c.voices);
+        // Each 0.85 s wait may run one frame over: the timer is set anew, not carried.
+        for (int i = 0; i < c.voices; ++i) {
+            const float expected = FRAME + 0.85f * static_cast<float>(i);
+            EXPECT_GE(voiceTimes[static_cast<size_t>(i)], expected - 0.5f * FRAME);
+            EXPECT_LE(voiceTimes[static_cast<size_t>(i)], expected + (static_cast<float>(i) + 0.5f) * FRAME);
+        }
+        if (c.voices == 0) {
+            EXPECT_LE(warned, 1.7f + 3.5f * FRAME) << "no wait for a voice that does not play";
+        } else {
+            EXPECT_GT(warned, 1.7f + 2.0f * FRAME) << "the last voice is heard out";
+        }
+        EXPECT_EQ(moth->Piece(XBossMoth::PIECE::BODY)->PosFinal(), Vector2(0.0f, 778.0f))
+            << "shown above the play area";
+    }
+}
+
+// Stage 1-12 in each mode (score and time attack walk the episode from its first stage, its
+// enemies put away), fought with the hero's own boomerangs thrown by taps on the touch strip: the
+// moth dies, its show ends, the episode is clear and nothing of the boss is left. The manager
+// reads hidden only at the show's end. The hero is kept out of the boss's way, so that the fight
+// cannot end in a game over.
+TEST(XBossManager, TheMothDiesAndTheEpisodeIsClearInEveryMode) {
+    for (XGlobal::GAMEMODE mode :
+         {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        PlayOptions options = MothStage(mode);
+        options.seed = 20;
+        PlayFixture play(options);
+        G& game = play.Game();
+        if (mode != XGlobal::GAMEMODE::RPG_MODE) {
+            EXPECT_EQ(MothOf(game), nullptr);
+            ASSERT_GT(play.StepUntil(
+                          [&] {
+                              play.HideEnemies();
+                              return XGlobal::m_stage == 11;
+                          },
+                          60 * 900),
+                      0);
+        }
+        XBossMoth* moth = MothOf(game);
+        ASSERT_NE(moth, nullptr);
+        KeepHeroOutOfTheFight(game);
+        int frame = 0;
+        const int fought = play.StepUntil(
+            [&] {
+                if (++frame % 12 == 0) play.Tap({game.MainChara()->Pos().x, -460.0f});
+                return moth->State() == XBossBase::DEATH;
+            },
+            60 * 900);
+        ASSERT_GT(fought, 0) << "life left " << moth->Life();
+        EXPECT_EQ(moth->Life(), 0);
+        const int shown = play.StepUntil(
+            [&] {
+                EXPECT_EQ(game.BossManager()->IsHidden(), moth->State() == XBossBase::HIDDEN);
+                return game.BossManager()->IsHidden();
+            },
+            60 * 20);
+        ASSERT_GT(shown, 0);
+        EXPECT_GE(static_cast<float>(shown) * FRAME, 12.0f - FRAME);
+        ExpectNothingOfTheMothLeft(game, *moth);
+        EXPECT_EQ(moth->NumStones(), mode == XGlobal::GAMEMODE::TIMEATTACK_MODE ? 90 : 0);
+        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 60), 0);
+        EXPECT_EQ(game.BossManager()->Boss(), moth) << "kept, hidden, until the scene goes";
+        ExpectNothingOfTheMothLeft(game, *moth);
+    }
+}
+
+// A retry in the middle of a sweep rebuilds the stage: the old moth leaves through state -1 (its
+// beams, flashes, charges and laser sound end with it), its bullets and muzzle flashes are gone,
+// and a new moth warns from the start with full life at the normal wing pitch.
+TEST(XBossManager, ARetryMidFightLeavesNothingOfTheOldMoth) {
+    PlayFixture play(MothStage());
+    G& game = play.Game();
+    XBossMoth* old = MothOf(game);
+    KeepHeroOutOfTheFight(game);
+    ASSERT_GT(play.StepUntil([&] { return old->AttackState() == XBossMoth::LASER_MOVE; }, 60 * 60), 0);
+    play.StepSeconds(1.0f);
+    ASSERT_TRUE(old->Lightning(0)->Shown());
+    ASSERT_FALSE(SoundStopped(game, game.AudioLaserLoop()));
+    old->SetLife(100);
+
+    game.ResetForNewStage();
+    XBossMoth* moth = MothOf(game);
+    ASSERT_NE(moth, nullptr);
+    EXPECT_EQ(moth->State(), XBossBase::WARNING);
+    EXPECT_EQ(moth->Life(), 220);
+    EXPECT_EQ(moth->WarningCounter(), 0);
+    EXPECT_EQ(play.CountLog("Boss: Life=220, Exp=270, Gems=90"), 2);
+    ExpectNothingOfTheMothLeft(game, *moth);
+    for (const XBulletSmall* b : game.BulletManager()->SmallFrontList()) EXPECT_FALSE(b->Shown());
+    EXPECT_EQ(game.MainChara()->CollideCheckObjList()[1], moth->Lightning(0)) << "the new beams, not the old";
+    ASSERT_GT(play.StepUntil([&] { return moth->State() == XBossBase::ATTACK; }, 60 * 30), 0);
+    EXPECT_EQ(moth->AttackStateCount(XBossMoth::WAIT_HIDDEN), 1);
+}
+
+// Leaving the scene mid-beam releases every quad the moth made.
+TEST(XBossManager, LeavingMidBeamReleasesTheMoth) {
+    PlayFixture play(MothStage());
+    G& game = play.Game();
+    XBossMoth* moth = MothOf(game);
+    KeepHeroOutOfTheFight(game);
+    ASSERT_GT(play.StepUntil([&] { return moth->AttackState() == XBossMoth::LASER_MOVE; }, 60 * 60), 0);
+    game.SceneEnd();
+    EXPECT_EQ(game.BossManager(), nullptr);
+    for (const char* layer : {XGameLayers::GAMECHARA, XGameLayers::GAMECHARA_HIT, XGameLayers::PARTICLE_FRONT})
+        EXPECT_EQ(play.Layer(layer)->QuadCount(), 0u) << layer;
+}
