@@ -31,6 +31,12 @@ XTitleOverlayInfo::XTitleOverlayInfo(JSceneManager* sceneManager)
 
 const char* XTitleOverlayInfo::MoreGamesURL() { return XGlobal::URL_OTHERAPPS; }
 
+bool XTitleOverlayInfo::OpenAddress(const std::string& url) {
+    if (JSystem::OpenURL(url)) return true;
+    JTools::Log("[title] info: could not open \"" + url + "\"");
+    return false;
+}
+
 void XTitleOverlayInfo::CreateParts() {
     const std::string title = XSpriteLayerNames::HUDTITLE;
     AddBand(Vector2(0.0f, 83.0f), BAND_SCALE_Y);
@@ -141,7 +147,7 @@ void XTitleOverlayInfo::StateUpdate_Open() {
     const XRoundButton& pressed = bWebsite ? *m_buttonWebsite : *m_buttonMoreGames;
     if (!pressed.IsRingEffectFinished()) return;
     const std::string url = bWebsite ? XGlobal::URL_WEBSITE : MoreGamesURL();
-    // The host refuses anything but http and https; the screen carries on either way.
-    if (!JSystem::OpenURL(url)) JTools::Log("[title] info: could not open \"" + url + "\"");
+    // The screen carries on whether the address opened or not.
+    OpenAddress(url);
     SetResult(static_cast<int>(RESULT::NONE));
 }

@@ -22,6 +22,9 @@ public:
     // The address "More games" opens on this build: the store page is a phone store's, so the
     // desktop opens the page of the other games on the web site.
     static const char* MoreGamesURL();
+    // Hands the address to the host; one it cannot open (or refuses: only http and https are
+    // opened) is named in the log and false returned.
+    static bool OpenAddress(const std::string& url);
 
     RESULT Result() const { return static_cast<RESULT>(ResultValue()); }
     const JTextDisplay* TextVersion() const { return m_textVersion.get(); }

@@ -49,3 +49,14 @@ TEST(XTitleOverlayInfo, AnAddressOpensOnceAfterThePressRing) {
         ASSERT_GT(UntilMainMenu(play), 0);
     }
 }
+
+// An address the host will not open is named in the log, and nothing is handed on.
+TEST(XTitleOverlayInfo, AnAddressThatCannotBeOpenedIsLogged) {
+    PlayFixture play(TitleOptions());
+    ASSERT_GT(OpenInfo(play), 0);
+    EXPECT_FALSE(XTitleOverlayInfo::OpenAddress("ftp://www.vorlu-games.example/"));
+    EXPECT_TRUE(Opened(play).empty());
+    EXPECT_EQ(play.CountLog("[title] info: could not open \"ftp://www.vorlu-games.example/\""), 1);
+    EXPECT_TRUE(XTitleOverlayInfo::OpenAddress(XGlobal::URL_WEBSITE));
+    EXPECT_EQ(Opened(play).size(), 1u);
+}
