@@ -442,3 +442,75 @@ TEST_F(CentipedeTest, TheTailGunFiresItsScheduleAtTheHero) {
     EXPECT_EQ(play.CountPlayed("Sound/GunSmall") - shots, 8);
     EXPECT_GE(trails, 1);
 }
+
+// The staged death in every mode, time attack included: segment i rings at 0.1 i s and starts to
+// fade 0.2 i + 1.2 s after the death began, the even segments drop all 95 gems, and the boss
+// hides once every segment is done, with nothing of it left on screen.
+TEST(XBossCentipedeDeath, SegmentsFadeInTurnAndDropEveryGemInEveryMode) {
+    for (XGlobal::GAMEMODE mode :
+         {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        PlayOptions options;
+        options.mode = mode;
+        PlayFixture play(options);
+        XGameManager& game = play.Game();
+        XBossCentipede boss(&game);
+        boss.Create();
+        StartAttack(boss);
+        RunFor(boss, 5.0f);
+        for (int i = 1; i <= TAIL; ++i) boss.Segment(i)->SetLife(0);
+        boss.Segment(HEAD)->SetLife(0);
+        boss.Update(FRAME);
+        boss.Update(FRAME);
+        ASSERT_EQ(boss.State(), XBossBase::DEATH);
+        EXPECT_EQ(play.CountPlayed("Sound/BossExplodeA"), 0) << "the head's, later";
+        std::vector<float> fadeStart(XBossCentipede::NUM_SEGMENTS, -1.0f);
+        float t = 0.0f;
+        const int frames = RunUntil(boss, [&] {
+            t += FRAME;
+            for (int i = 0; i < boss.NumSegments(); ++i)
+                if (fadeStart[static_cast<size_t>(i)] < 0.0f && boss.Segment(i)->DeathStep() == 2)
+                    fadeStart[static_cast<size_t>(i)] = t;
+            return boss.State() == XBossBase::HIDDEN;
+        });
+        ASSERT_GT(frames, 0);
+        // Each step change takes its frame.
+        for (int i = 0; i < boss.NumSegments(); ++i)
+            EXPECT_NEAR(fadeStart[static_cast<size_t>(i)], 0.2f * static_cast<float>(i) + 1.2f, 2.5f * FRAME) << i;
+        EXPECT_GE(t, 0.2f * TAIL + 1.2f + 12.0f);
+        EXPECT_EQ(boss.NumStones(), 0) << "every gem dropped";
+        EXPECT_EQ(play.CountPlayed("Sound/BossExplodeA"), 1);
+        for (int i = 0; i < boss.NumSegments(); ++i) {
+            EXPECT_EQ(boss.Segment(i)->State(), PART::NONE) << i;
+            EXPECT_FALSE(boss.Segment(i)->Shown()) << i;
+        }
+        boss.Destroy();
+    }
+}
+
+// The death show waits for the gem list: with gems still to drop when the fades are over, the
+// boss hides only with the last one.
+TEST_F(CentipedeTest, TheDeathWaitsForTheLastGem) {
+    StartAttack(boss);
+    BreakAllButHead();
+    Seg(HEAD).SetLife(0);
+    boss.Update(FRAME);
+    boss.Update(FRAME);
+    ASSERT_EQ(boss.State(), XBossBase::DEATH);
+    // The last segment's fade ends at 0.2 · 22 + 1.2 + 12 = 17.6 s; the gems ran out long before.
+    RunFor(boss, 16.0f);
+    ASSERT_EQ(boss.State(), XBossBase::DEATH);
+    EXPECT_EQ(boss.NumStones(), 0);
+    boss.DropStoneList().assign(40, 0);
+    int emptied = -1;
+    int frame = 0;
+    const int frames = RunUntil(boss, [&] {
+        ++frame;
+        if (emptied < 0 && boss.NumStones() == 0) emptied = frame;
+        return boss.State() == XBossBase::HIDDEN;
+    });
+    ASSERT_GT(frames, 0);
+    EXPECT_GT(static_cast<float>(frames) * FRAME, 17.6f - 16.0f) << "past the last fade";
+    EXPECT_GE(emptied, 1);
+    EXPECT_LE(frames - emptied, 2) << "hidden right after the last gem";
+}
