@@ -243,7 +243,8 @@ void XBossBase::DeathExplode() {
         m_dropStoneList.erase(m_dropStoneList.begin());
         const Vector2 dir = JTools::ConvertRotToDir(JTools::RandomF(-MAX_DROPSTONEANGLE, MAX_DROPSTONEANGLE));
         // A full pool loses the gem; the entry is used up all the same.
-        if (XStoneManager* stones = m_gameRef ? m_gameRef->StoneManager() : nullptr) stones->CreateStone(type, p, dir, 0.0f);
+        if (XStoneManager* stones = m_gameRef ? m_gameRef->StoneManager() : nullptr)
+            stones->CreateStone(type, p, dir, 0.0f);
     }
     // Set, not advanced: at most one explosion a frame whatever the frame time.
     m_deathExpTimer = DEATH_EXPLOSION_INTERVAL;

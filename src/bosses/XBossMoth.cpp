@@ -77,8 +77,11 @@ const PieceShapes SHAPES[] = {
     {PIECE::TAIL, {C(0, 8, 55), C(0, -17, 40)}, 2, {}, 0},
     {PIECE::LEG_A, {C(30, 16, 15), B(0, 0, 12, 60, -37.5f), B(-38, -25, 9, 40, -80)}, 3, {}, 0},
     // The right middle leg is a little slimmer than the left one mirrored.
-    {PIECE::LEG_B, {C(-1, 40, 15), B(-22, 10, 12, 60, -8), B(-25, -34, 9, 40, 6)}, 3,
-     {C(1, 40, 14), B(22, 10, 11, 54, 8), B(25, -34, 8, 36, -6)}, 3},
+    {PIECE::LEG_B,
+     {C(-1, 40, 15), B(-22, 10, 12, 60, -8), B(-25, -34, 9, 40, 6)},
+     3,
+     {C(1, 40, 14), B(22, 10, 11, 54, 8), B(25, -34, 8, 36, -6)},
+     3},
     {PIECE::LEG_C, {C(-3, 36, 12), B(-13, -1, 10, 49, -0.5f), B(-10, -40, 7, 33, 16)}, 3, {}, 0},
     {PIECE::WING_A, {C(52, -32, 41), C(-13, -18, 54), C(-62, 14, 40), C(-106, 46, 24)}, 4, {}, 0},
     {PIECE::WING_B, {C(40, 16, 30), C(-1, -16, 42), C(-39, -32, 28), C(-69, -44, 15)}, 4, {}, 0},
@@ -94,9 +97,9 @@ struct HitRow {
     XBossBase::PART_ROLE role;
 };
 const HitRow HIT_ORDER[] = {
-    {PIECE::TAIL, false, XBossBase::PART_ROLE::WEAK},     {PIECE::WING_B, true, XBossBase::PART_ROLE::ARMOUR},
-    {PIECE::WING_A, true, XBossBase::PART_ROLE::ARMOUR},  {PIECE::LEG_C, true, XBossBase::PART_ROLE::ARMOUR},
-    {PIECE::LEG_B, true, XBossBase::PART_ROLE::ARMOUR},   {PIECE::LEG_A, true, XBossBase::PART_ROLE::ARMOUR},
+    {PIECE::TAIL, false, XBossBase::PART_ROLE::WEAK},    {PIECE::WING_B, true, XBossBase::PART_ROLE::ARMOUR},
+    {PIECE::WING_A, true, XBossBase::PART_ROLE::ARMOUR}, {PIECE::LEG_C, true, XBossBase::PART_ROLE::ARMOUR},
+    {PIECE::LEG_B, true, XBossBase::PART_ROLE::ARMOUR},  {PIECE::LEG_A, true, XBossBase::PART_ROLE::ARMOUR},
     {PIECE::BODY, false, XBossBase::PART_ROLE::WEAK},
 };
 
@@ -107,28 +110,31 @@ XBossMoth::XBossMoth(JSceneManager* sceneManager) : XBossBase(sceneManager) {}
 
 XBossMoth::~XBossMoth() = default;
 
-std::unique_ptr<JSprite>& XBossMoth::PieceSlot(PIECE piece, int side) {
+template <class Self>
+auto& XBossMoth::SlotOf(Self& self, PIECE piece, int side) {
     const size_t s = Side(side);
     switch (piece) {
-        case PIECE::BODY: return m_spriteBody;
-        case PIECE::FACE: return m_spriteFace;
-        case PIECE::TAIL: return m_spriteTail;
-        case PIECE::TUSK: return m_spriteTusks[s];
-        case PIECE::ANTENNA: return m_spriteAntennas[s];
-        case PIECE::CORONA: return m_spriteCoronas[s];
-        case PIECE::LEG_A: return m_spriteLegsA[s];
-        case PIECE::LEG_B: return m_spriteLegsB[s];
-        case PIECE::LEG_C: return m_spriteLegsC[s];
-        case PIECE::WING_A: return m_spriteWingsA[s];
+        case PIECE::BODY: return self.m_spriteBody;
+        case PIECE::FACE: return self.m_spriteFace;
+        case PIECE::TAIL: return self.m_spriteTail;
+        case PIECE::TUSK: return self.m_spriteTusks[s];
+        case PIECE::ANTENNA: return self.m_spriteAntennas[s];
+        case PIECE::CORONA: return self.m_spriteCoronas[s];
+        case PIECE::LEG_A: return self.m_spriteLegsA[s];
+        case PIECE::LEG_B: return self.m_spriteLegsB[s];
+        case PIECE::LEG_C: return self.m_spriteLegsC[s];
+        case PIECE::WING_A: return self.m_spriteWingsA[s];
         case PIECE::WING_B:
         case PIECE::COUNT: break;
     }
-    return m_spriteWingsB[s];
+    return self.m_spriteWingsB[s];
 }
+
+std::unique_ptr<JSprite>& XBossMoth::PieceSlot(PIECE piece, int side) { return SlotOf(*this, piece, side); }
 
 JSprite* XBossMoth::Piece(PIECE piece, int side) const {
     if (piece == PIECE::COUNT || (!RigOf(piece).bPair && side != L)) return nullptr;
-    return const_cast<XBossMoth*>(this)->PieceSlot(piece, side).get();
+    return SlotOf(*this, piece, side).get();
 }
 
 // --- Building ---
@@ -149,7 +155,8 @@ void XBossMoth::CreatePiece(PIECE piece, int side) {
     sprite->SetPosOffset(XBossScript::Mirror(row.posOffset, side));
     CreateShapes(piece, side, *sprite);
     if (piece == PIECE::FACE) m_refPointMouth = sprite->AddRefPoint(REFPOINT_MOUTH);
-    if (piece == PIECE::ANTENNA) m_refPointLaser[Side(side)] = sprite->AddRefPoint(XBossScript::Mirror(REFPOINT_LASER, side));
+    if (piece == PIECE::ANTENNA)
+        m_refPointLaser[Side(side)] = sprite->AddRefPoint(XBossScript::Mirror(REFPOINT_LASER, side));
     PieceSlot(piece, side) = std::move(sprite);
 }
 
@@ -394,6 +401,7 @@ void XBossMoth::DeathBegin() {
 void XBossMoth::DeathEnd() { XBossBase::DeathEnd(); }
 
 void XBossMoth::DeathUpdate(float deltaTime) {
-    if (m_spriteWingsA[1]) SetWings(JTools::TranslateSmoothRot(m_spriteWingsA[1]->Rot(), 0.0f, 12.0f, 0.01f, deltaTime));
+    if (m_spriteWingsA[1])
+        SetWings(JTools::TranslateSmoothRot(m_spriteWingsA[1]->Rot(), 0.0f, 12.0f, 0.01f, deltaTime));
     XBossBase::DeathUpdate(deltaTime);
 }

@@ -221,7 +221,8 @@ void XBossMoth::AttackStateUpdate_Rise(float deltaTime) {
             PlaySound(Game()->AudioGunSmall());
             // A bullet the pool cannot supply is simply missing.
             if (XBulletManager* bullets = Game()->BulletManager())
-                for (float angle : VOLLEY_ANGLES) bullets->CreateSmallFront(XBulletSmall::OVAL_RED, mouth, angle, BULLET_SPEED);
+                for (float angle : VOLLEY_ANGLES)
+                    bullets->CreateSmallFront(XBulletSmall::OVAL_RED, mouth, angle, BULLET_SPEED);
             if (XParticleManager* particles = Game()->ParticleManager())
                 m_fireFlashRef = particles->CreateGunShotFlash(mouth, GUNSHOT_FLASH_SCALE);
         }

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "bosses/BossTestSupport.h"
 #include "bosses/XBossBase.h"
 #include "bosses/XBossScript.h"
-#include "bosses/BossTestSupport.h"
 #include "game/XRangManager.h"
 #include "game/XStone.h"
 #include "hud/XGameHUDManager.h"
@@ -22,7 +22,8 @@ class TestBoss : public XBossBase {
 public:
     enum ATTACKSTATE : int { NONE = -1, FIRST = 0, SECOND = 1, MAX = 2 };
 
-    TestBoss(JSceneManager* manager, std::array<int, 5> gems) : XBossBase(manager), m_gems(gems), m_weak(manager), m_armour(manager) {}
+    TestBoss(JSceneManager* manager, std::array<int, 5> gems)
+        : XBossBase(manager), m_gems(gems), m_weak(manager), m_armour(manager) {}
 
     void Create() override {
         m_weak.AddCollideCircle(Vector2(), 20.0f);

@@ -32,7 +32,8 @@ protected:
     int StateOf() const { return moth.AttackState(); }
     // Runs the fight until the attack state is that one (entered in the last frame).
     int RunTo(int attackState, int maxFrames = 60 * 120) {
-        return RunUntil(moth, [&] { return moth.AttackState() == attackState; }, maxFrames);
+        return RunUntil(
+            moth, [&] { return moth.AttackState() == attackState; }, maxFrames);
     }
     std::vector<JSprite*> AllPieces() const {
         std::vector<JSprite*> v;
@@ -119,9 +120,10 @@ TEST_F(MothTest, HitsFollowThePartOrderAndOnlyBodyAndTailTakeDamage) {
     moth.SetPos(0.0f, 0.0f);
     moth.Update(FRAME);
     Rang rang(&game);
-    const std::vector<std::pair<PIECE, int>> order = {
-        {PIECE::TAIL, L},  {PIECE::WING_B, L}, {PIECE::WING_B, R}, {PIECE::WING_A, L}, {PIECE::WING_A, R}, {PIECE::LEG_C, L},
-        {PIECE::LEG_C, R}, {PIECE::LEG_B, L},  {PIECE::LEG_B, R},  {PIECE::LEG_A, L},  {PIECE::LEG_A, R},  {PIECE::BODY, L}};
+    const std::vector<std::pair<PIECE, int>> order = {{PIECE::TAIL, L},   {PIECE::WING_B, L}, {PIECE::WING_B, R},
+                                                      {PIECE::WING_A, L}, {PIECE::WING_A, R}, {PIECE::LEG_C, L},
+                                                      {PIECE::LEG_C, R},  {PIECE::LEG_B, L},  {PIECE::LEG_B, R},
+                                                      {PIECE::LEG_A, L},  {PIECE::LEG_A, R},  {PIECE::BODY, L}};
     auto rank = [&](const JScreenObj* part) {
         for (size_t i = 0; i < order.size(); ++i)
             if (moth.Piece(order[i].first, order[i].second) == part) return static_cast<int>(i);
@@ -160,7 +162,9 @@ TEST_F(MothTest, HitsFollowThePartOrderAndOnlyBodyAndTailTakeDamage) {
         const int life = moth.Life();
         play.ClearSounds();
         const JSprite* part = moth.Piece(c.piece, c.side);
-        const Vector2 at = (c.shape < 0 ? part->PosFinal() : part->CollideObjList()[static_cast<size_t>(c.shape)]->PosFinal()) + c.shift;
+        const Vector2 at =
+            (c.shape < 0 ? part->PosFinal() : part->CollideObjList()[static_cast<size_t>(c.shape)]->PosFinal()) +
+            c.shift;
         ASSERT_TRUE(rang.HitAt(moth, at));
         if (c.bRemembered) {
             EXPECT_EQ(moth.LastCollidedChildObj(), part);
@@ -327,5 +331,31 @@ TEST(XBossMoth, DestroyReleasesEveryQuad) {
         EXPECT_EQ(moth.Piece(PIECE::BODY), nullptr);
         EXPECT_TRUE(moth.BulletRefList().empty());
     }
-    for (size_t i = 0; i < std::size(layers); ++i) EXPECT_EQ(play.Layer(layers[i])->QuadCount(), before[i]) << layers[i];
+    for (size_t i = 0; i < std::size(layers); ++i)
+        EXPECT_EQ(play.Layer(layers[i])->QuadCount(), before[i]) << layers[i];
+}
+
+// The wing clip keeps the pitch it was given: a moth that dies or goes while its wings speed up
+// puts it back to 1, so the next fight's hover does not start high.
+TEST(XBossMoth, LeavingTheWingAccelerationPutsThePitchBack) {
+    for (const bool bDie : {true, false}) {
+        SCOPED_TRACE(bDie ? "dies" : "destroyed");
+        PlayFixture play;
+        XGameManager& game = play.Game();
+        XBossMoth moth(&game);
+        moth.Create();
+        StartAttack(moth);
+        ASSERT_GT(RunUntil(moth, [&] { return moth.AttackState() == XBossMoth::WAIT_ACCEL; }), 0);
+        RunFor(moth, 3.0f);
+        ASSERT_NEAR(SoundPitch(game, game.AudioWing()), 0.8f, 1e-4f) << "two beats in";
+        if (bDie) {
+            moth.SetLife(0);
+            moth.Update(FRAME);
+            EXPECT_EQ(moth.State(), XBossBase::DEATH);
+        } else {
+            moth.SetState(-1, true);
+        }
+        EXPECT_FLOAT_EQ(SoundPitch(game, game.AudioWing()), 1.0f);
+        moth.Destroy();
+    }
 }

@@ -9,6 +9,8 @@
 #include "app/SceneTable.h"
 #include "database/XDatabase.h"
 #include "database/XDatabaseEntryPath.h"
+#include "enemies/XEnemyBase.h"
+#include "enemies/XEnemyManager.h"
 #include "game/XGameSoundTable.h"
 #include "support/GlobalStateGuard.h"
 #include "platform/HostAudioClip.h"
@@ -97,6 +99,11 @@ int PlayFixture::StepUntilState(int state, int maxFrames) {
 }
 
 void PlayFixture::ApplyInput(HostInput& input) {
+    const uint64_t frame = m_inputFrame++;
+    if (m_script) {
+        m_script(frame, input);
+        return;
+    }
     for (auto& action : m_pendingInput) action(input);
     m_pendingInput.clear();
     input.SetMouse(m_mousePos, m_bMouseDown);
@@ -168,4 +175,11 @@ HostObject* PlayFixture::Object(const std::string& name) { return host().scene()
 HostSpriteLayer* PlayFixture::Layer(const std::string& name) {
     HostObject* obj = Object(name);
     return obj ? obj->spriteLayer.get() : nullptr;
+}
+
+void PlayFixture::HideEnemies() {
+    XEnemyManager* enemies = Game().EnemyManager();
+    if (!enemies) return;
+    for (XEnemyBase* enemy : enemies->EnemyList()) enemy->SetState(XEnemyBase::HIDDEN, true);
+    if (XEnemyBase* crab = enemies->EnemyCrab()) crab->SetState(XEnemyBase::HIDDEN, true);
 }

@@ -75,6 +75,10 @@ public:
     // Down, one frame held, up.
     void Tap(Vector2 pos);
     void PressKey(HostInput::Key key);
+    // From now on the host's input comes from script (called with the number of the frame, the
+    // first frame of the fixture being 0) instead of the calls above, as the game's --input files
+    // drive it.
+    void UseInputScript(std::function<void(uint64_t, HostInput&)> script) { m_script = std::move(script); }
 
     // --- Reading ---
     // The running scene's name and, while it is the Game scene, its manager.
@@ -82,6 +86,9 @@ public:
     bool InGame();
     // The running Game scene's manager; a test that asks for it in another scene fails.
     XGameManager& Game();
+    // Every enemy of the current stage and its bonus crab put away at once, for tests of the
+    // stage flow that do not fight.
+    void HideEnemies();
     int State();
     Host& host() { return m_testHost.host(); }
     MemoryPrefStore& Store() { return m_testHost.prefs(); }
@@ -106,6 +113,8 @@ private:
     mutable TestHost m_testHost;
     std::unique_ptr<LogCapture> m_log;
     std::vector<std::function<void(HostInput&)>> m_pendingInput;
+    std::function<void(uint64_t, HostInput&)> m_script;
+    uint64_t m_inputFrame = 0;
     // Held from TouchDown to TouchUp; the host reads the mouse on desktop.
     bool m_bMouseDown = false;
     Vector2 m_mousePos;

@@ -1,21 +1,24 @@
-// A whole frame of the Game scene on the null backend during the moth fight of stage 1-12 (the
-// scene's logic, the boss's nineteen pieces, its effects and beams, the small bullets, the sprites'
-// updates and transforms and the batcher's vertex fill), measured over the fight as it runs: from
-// the first sweep on, through the beams, hops, dives, hovers and rising volleys. Next to it a raw
-// baseline moves the same number of quads through the batcher with a plain loop; the difference
-// is what the game's objects cost on top of filling the batch.
+// A whole frame of the Game scene on the null backend (the scene's logic, the sprites' updates and
+// transforms and the batcher's vertex fill) while stage 1-1's home wave is out and attacking, its
+// busiest time, and through the moth fight of stage 1-12 from its first sweep on (its nineteen
+// pieces, charges, flashes, beams and volleys, measured over the fight as it runs). Each has a raw
+// baseline that moves the same number of quads through the batcher directly with a plain loop.
+// The difference is what the game's objects cost on top of filling the batch.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "app/SceneTable.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XBossMoth.h"
+#include "enemies/XEnemyManager.h"
 #include "framework/JTools.h"
 #include "game/XGameLayers.h"
 #include "game/XGameSoundTable.h"
+#include "game/XMainChara.h"
 #include "global/XGlobal.h"
 #include "platform/Host.h"
 #include "platform/HostAudioClip.h"
@@ -52,13 +55,16 @@ int CountShownQuads(const HostScene& scene) {
     return n;
 }
 
-struct MothWorld {
+enum class Fight { HOME_WAVE, MOTH };
+
+struct GameWorld {
     Host host{std::make_unique<NullBackend>(640, 1136), std::make_unique<MemoryPrefStore>()};
-    XBossMoth* moth = nullptr;
     int shownQuads = 0;
+    int enemiesOut = 0;
+    XBossMoth* moth = nullptr;
     bool bReady = false;
 
-    MothWorld() {
+    explicit GameWorld(Fight fight) {
         host.SetFixedFrameTime(kDt);
         host.SetPacing(false);
         for (const auto& clip : XGameSoundTable::MUSIC) host.resources().RegisterClip(clip.path, SilentClip(clip.path));
@@ -68,24 +74,61 @@ struct MothWorld {
         JTools::SetSeed(1);
         XGlobal::m_gameMode = XGlobal::GAMEMODE::RPG_MODE;
         XGlobal::m_episode = 0;
-        XGlobal::m_stage = 11;
+        XGlobal::m_stage = fight == Fight::MOTH ? 11 : 0;
         XGlobal::m_bShowTutorial = false;
         SceneTable::Game().RegisterAll(host);
         if (!host.Start(XGameManager::SCENE_NAME)) return;
         XGameManager* game = XGameManager::Of(dynamic_cast<JSceneManager*>(host.currentManager()));
-        moth = game ? dynamic_cast<XBossMoth*>(game->BossManager()->Boss()) : nullptr;
+        if (!game) return;
+        if (fight == Fight::MOTH) {
+            StartMothFight(*game);
+        } else {
+            StartHomeWave(*game);
+        }
+        shownQuads = CountShownQuads(host.scene());
+        for (XEnemyBase* enemy : game->EnemyManager()->EnemyList()) enemiesOut += enemy->Shown() ? 1 : 0;
+    }
+
+    // Until the home formation has flown in: every fly-away wave is past and nobody was hit; then
+    // a second into the attacks. The hero is kept out of harm, or a hit would end the play in a
+    // game over and the benchmark would go on measuring the overlays and the title.
+    void StartHomeWave(XGameManager& game) {
+        game.MainChara()->ResetCollideCheckObjList();
+        for (int i = 0; i < 60 * 120; ++i) {
+            host.RunFrame();
+            XEnemyManager* enemies = game.EnemyManager();
+            if (enemies->FindNumEnemiesInState(XEnemyBase::HOME) + enemies->FindNumEnemiesInState(XEnemyBase::ATTACK) >=
+                enemies->HomeEnemyCount()) {
+                bReady = true;
+                break;
+            }
+        }
+        for (int i = 0; i < 60; ++i) host.RunFrame();
+    }
+
+    // Until the beams are on and the first sweep runs. The hero is kept out of the moth's way, so
+    // the fight goes on for as long as the benchmark runs.
+    void StartMothFight(XGameManager& game) {
+        moth = dynamic_cast<XBossMoth*>(game.BossManager()->Boss());
         if (!moth) return;
-        // Until the beams are on and the first sweep runs.
+        game.MainChara()->ResetCollideCheckObjList();
         for (int i = 0; i < 60 * 60 && !bReady; ++i) {
             host.RunFrame();
             bReady = moth->AttackState() == XBossMoth::LASER_MOVE;
         }
-        shownQuads = CountShownQuads(host.scene());
     }
 };
 
-MothWorld& Moth() {
-    static MothWorld* world = new MothWorld();
+// One host at a time: the world a benchmark asks for replaces the other one. The last one is left
+// to the end of the process.
+GameWorld& World(Fight fight) {
+    static GameWorld* world = nullptr;
+    static Fight current = Fight::HOME_WAVE;
+    if (!world || current != fight) {
+        delete world;
+        world = new GameWorld(fight);
+        current = fight;
+    }
     return *world;
 }
 
@@ -131,16 +174,24 @@ struct RawWorld {
     }
 };
 
-void BM_GameFrameMothFight(benchmark::State& state) {
-    MothWorld& w = Moth();
+void BM_GameFrameStage1_1HomeWave(benchmark::State& state) {
+    GameWorld& w = World(Fight::HOME_WAVE);
+    if (!w.bReady) return state.SkipWithError("the home wave did not come out");
+    for (auto _ : state) w.host.RunFrame();
+    state.counters["quads"] = w.shownQuads;
+    state.counters["enemies"] = w.enemiesOut;
+}
+
+void BM_GameFrameStage1_12MothFight(benchmark::State& state) {
+    GameWorld& w = World(Fight::MOTH);
     if (!w.bReady) return state.SkipWithError("the moth's first sweep did not come");
     for (auto _ : state) w.host.RunFrame();
     state.counters["quads"] = w.shownQuads;
-    state.counters["attackState"] = w.moth->AttackState();
 }
 
-void BM_RawBatcherSameQuads(benchmark::State& state) {
-    const int count = Moth().shownQuads;
+// The raw baseline takes its quad count from the game frame (already built when that ran first).
+void BM_RawBatcherSameQuads(benchmark::State& state, Fight fight) {
+    const int count = World(fight).shownQuads;
     if (count <= 0) return state.SkipWithError("no quad count from the game frame");
     RawWorld w(count);
     for (auto _ : state) w.Frame();
@@ -148,6 +199,8 @@ void BM_RawBatcherSameQuads(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_GameFrameMothFight)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawBatcherSameQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameStage1_1HomeWave)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, HomeWave, Fight::HOME_WAVE)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameStage1_12MothFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Moth, Fight::MOTH)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
