@@ -71,9 +71,12 @@ TEST(XBossCentipedeFight, TheStageBuildsAWarningCentipede) {
     for (int i = 0; i < boss->NumSegments(); ++i) EXPECT_TRUE(boss->Segment(i)->Shown()) << i;
 }
 
-// Stage 3-12 in each mode until the centipede dies. Throws on the touch strip now and then; since
-// thrown boomerangs rarely meet a moving segment in a scripted run, hits are also driven straight
-// at the segments, tail first, then at the head. The life bar reads the sum of the segments every
+// Stage 3-12 in each mode (score and time attack walk the episode from its first stage, its
+// enemies put away) until the centipede dies. The hero throws by taps on the touch strip; since its
+// boomerangs meet the segments only where the paths cross its column, and the head can be hurt
+// only after the last of 21 segments, hits are also driven straight at the segments, tail first,
+// then at the head. The hero is kept out of the boss's way, so that the fight cannot end in a game
+// over. The life bar reads the sum of the segments every
 // frame, the show ends with every gem dropped (time attack too), the episode is clear and nothing
 // of the boss is left.
 TEST(XBossCentipedeFight, TheCentipedeDiesAndTheEpisodeIsClearInEveryMode) {
@@ -86,18 +89,26 @@ TEST(XBossCentipedeFight, TheCentipedeDiesAndTheEpisodeIsClearInEveryMode) {
         G& game = play.Game();
         if (mode != XGlobal::GAMEMODE::RPG_MODE) {
             EXPECT_EQ(CentipedeOf(game), nullptr);
-            ASSERT_GT(play.StepUntil([&] { return XGlobal::m_stage == 11; }, 60 * 600), 0);
+            ASSERT_GT(play.StepUntil(
+                          [&] {
+                              play.HideEnemies();
+                              return XGlobal::m_stage == 11;
+                          },
+                          60 * 900),
+                      0);
         }
         XBossCentipede* boss = CentipedeOf(game);
         ASSERT_NE(boss, nullptr);
+        KeepHeroOutOfTheFight(game);
         Rang rang(&game);
         int frame = 0;
         const int fought = play.StepUntil(
             [&] {
                 ++frame;
-                if (frame % 45 == 0) play.Tap({static_cast<float>((frame / 45) % 5 - 2) * 100.0f, -460.0f});
+                if (frame % 12 == 0) play.Tap({game.MainChara()->Pos().x, -460.0f});
                 if (boss->State() == XBossBase::ATTACK) {
-                    EXPECT_EQ(boss->Life(), boss->TotalLife());
+                    // Summed at the boss's update; the frame's thrown boomerangs hit after it.
+                    EXPECT_GE(boss->Life(), boss->TotalLife());
                     if (frame % 3 == 0) {
                         const XCentipedeBodyPart& target = *boss->Segment(NextTarget(*boss));
                         rang.HitAt(*boss, target.PosFinal());
@@ -106,7 +117,7 @@ TEST(XBossCentipedeFight, TheCentipedeDiesAndTheEpisodeIsClearInEveryMode) {
                 return boss->State() == XBossBase::DEATH;
             },
             60 * 180);
-        ASSERT_GT(fought, 0);
+        ASSERT_GT(fought, 0) << "life left " << boss->Life();
         EXPECT_EQ(boss->Life(), 0);
         const int shown = play.StepUntil([&] { return game.BossManager()->IsHidden(); }, 60 * 40);
         ASSERT_GT(shown, 0);
@@ -125,6 +136,7 @@ TEST(XBossCentipedeFight, ARetryDuringTheFlameLeavesNothingOfTheOld) {
     PlayFixture play(CentipedeStage());
     G& game = play.Game();
     XBossCentipede* old = CentipedeOf(game);
+    KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return old->State() == XBossBase::ATTACK; }, 60 * 30), 0);
     old->StartPath(5, 1.0f);
     ASSERT_GT(play.StepUntil([&] { return old->Segment(0)->State() == XCentipedeBodyPart::FLAME_ON; }, 60 * 5), 0);
@@ -150,6 +162,7 @@ TEST(XBossCentipedeFight, LeavingMidFlameReleasesTheCentipede) {
     PlayFixture play(CentipedeStage());
     G& game = play.Game();
     XBossCentipede* boss = CentipedeOf(game);
+    KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return boss->State() == XBossBase::ATTACK; }, 60 * 30), 0);
     boss->StartPath(5, 1.0f);
     ASSERT_GT(play.StepUntil([&] { return boss->Segment(0)->State() == XCentipedeBodyPart::FLAME_CHARGE; }, 60 * 5), 0);

@@ -5,6 +5,7 @@
 #include "bosses/XBossCentipede.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XCentipedeBodyPart.h"
+#include "game/XMainChara.h"
 #include "platform_sdl/ReferencePicture.h"
 #include "play/XGameManager.h"
 #include "support/PlayFixture.h"
@@ -28,8 +29,10 @@ TEST(XBossCentipedeFrame, MidFlameMatchesTheReferencePicture) {
         options.stage = 11;
         options.seed = 12;
         PlayFixture play(options);
-        auto* boss = dynamic_cast<XBossCentipede*>(play.Game().BossManager()->Boss());
+        XGameManager& game = play.Game();
+        auto* boss = dynamic_cast<XBossCentipede*>(game.BossManager()->Boss());
         ASSERT_NE(boss, nullptr);
+        game.MainChara()->ResetCollideCheckObjList();  // the hero flies on untouched
         ASSERT_GT(play.StepUntil([&] { return boss->Segment(0)->State() == XCentipedeBodyPart::FLAME_ON; }, 60 * 90), 0);
         play.StepSeconds(0.5f);
         ASSERT_EQ(boss->PathIndex(), 1);
