@@ -132,7 +132,8 @@ struct GameWorld {
         game.MainChara()->ResetCollideCheckObjList();
         for (int i = 0; i < 60 * 120 && !bReady; ++i) {
             host.RunFrame();
-            bReady = centipede->Segment(XBossCentipede::INDEX_HEAD)->State() == XCentipedeBodyPart::FLAME_ON;
+            const XCentipedeBodyPart* head = centipede->Segment(XBossCentipede::INDEX_HEAD);
+            bReady = head->State() == XCentipedeBodyPart::FLAME_ON;
         }
     }
 };

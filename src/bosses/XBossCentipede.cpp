@@ -31,7 +31,8 @@ constexpr JIntVector2 PATH0[] = {{-1, 19}, {0, 13}, {-1, 9}, {0, 5},  {-1, 1},  
 constexpr JIntVector2 PATH1[] = {{13, 9}, {-5, 4}, {5, -3}, {-5, -10}, {-5, -19}};
 constexpr JIntVector2 PATH2[] = {{5, -19}, {6, -8}, {0, -3}, {-6, -8}, {0, -14}, {6, -9}, {6, 0}, {0, 5},
                                  {-6, 0},  {0, -6}, {6, -1}, {6, 7},   {0, 11},  {-7, 10}, {-13, 6}};
-constexpr JIntVector2 PATH3[] = {{-13, -6}, {2, -9}, {4, -4}, {-6, 3}, {0, 9}, {6, 4}, {0, -4}, {0, -7}, {5, -10}, {13, -9}};
+constexpr JIntVector2 PATH3[] = {{-13, -6}, {2, -9}, {4, -4}, {-6, 3},  {0, 9},
+                                 {6, 4},    {0, -4}, {0, -7}, {5, -10}, {13, -9}};
 constexpr JIntVector2 PATH4[] = {{13, 0},  {0, 11},  {-7, 9}, {-3, 2}, {3, 2},  {7, -5},   {0, -7},  {-7, -2},
                                  {-5, 2},  {-6, 6},  {-5, 10}, {5, 10}, {6, 6},  {5, 2},    {6, -2},  {5, -6},
                                  {6, -10}, {2, -12}, {-2, -8}, {-1, -4}, {-2, 0}, {1, 6},    {-4, 8},  {-13, 0}};
@@ -248,7 +249,8 @@ void XBossCentipede::UpdateNormal(float deltaTime) {
         lag = i == 0 ? gap : lag + gapPrev + gap;
         gapPrev = gap;
         const float phase = JTools::NormalizeF(
-            (t - static_cast<float>(i % NUM_LEGANIM_FRAMES) * m_bodyOffsetDurationUnit) / m_bodyOffsetDuration, 0.0f, 1.0f);
+            (t - static_cast<float>(i % NUM_LEGANIM_FRAMES) * m_bodyOffsetDurationUnit) / m_bodyOffsetDuration, 0.0f,
+            1.0f);
         const float wave = std::sin(TWO_PI * phase);
         const float ratio = (t - lag / m_moveSpeed) / duration;
         lastRatio = ratio;

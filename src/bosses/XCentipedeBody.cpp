@@ -71,7 +71,8 @@ void XCentipedeBody::Create(const std::string& spriteManagerName, const std::str
     m_spriteLegs->SetSize(m_bLarge ? LEGS_SIZE_LARGE : LEGS_SIZE_SMALL);
     const AtlasRegion& region = m_bLarge ? Atlas::GameChara::CentipedeLegsLarge : Atlas::GameChara::CentipedeLegsSmall;
     m_spriteLegs->SetUVSize(region.width, region.height);
-    for (int u = 0; u < NUM_LEG_FRAMES; ++u) m_spriteLegs->SetUVFrame(u, region.FrameX(LEG_CELL[u]), region.FrameY(LEG_CELL[u]));
+    for (int u = 0; u < NUM_LEG_FRAMES; ++u)
+        m_spriteLegs->SetUVFrame(u, region.FrameX(LEG_CELL[u]), region.FrameY(LEG_CELL[u]));
     for (const LegShape& shape : m_bLarge ? LEGS_LARGE : LEGS_SMALL) {
         for (int side = XBossScript::LEFT; side <= XBossScript::RIGHT; ++side) {
             const Vector2 pos = XBossScript::Mirror(shape.pos, side);

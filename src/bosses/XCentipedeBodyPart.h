@@ -29,7 +29,8 @@ public:
     static constexpr float DEATH_FADE_DURATION = 12.0f;
     static constexpr float MAX_DROPSTONEANGLE = 15.0f;
 
-    XCentipedeBodyPart(XBossCentipede* boss, JSceneManager* sceneManager, int segmentIndex, bool bLarge, bool bImmortal);
+    XCentipedeBodyPart(XBossCentipede* boss, JSceneManager* sceneManager, int segmentIndex, bool bLarge,
+                       bool bImmortal);
 
     using JAnimSprite::Create;
     void Destroy() override;

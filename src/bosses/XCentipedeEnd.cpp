@@ -57,15 +57,18 @@ void XCentipedeEnd::Create(const std::string& spriteManagerName, const std::stri
     m_refPointTailR = AddRefPoint(XBossScript::Mirror(REFPOINT_SPIKE, XBossScript::RIGHT));
     m_refPointGun = AddRefPoint(REFPOINT_GUN);
     for (int side = XBossScript::LEFT; side <= XBossScript::RIGHT; ++side) {
-        auto spike = MakeSprite(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, Atlas::GameChara::CentipedeSpike);
+        auto spike =
+            MakeSprite(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, Atlas::GameChara::CentipedeSpike);
         if (side == XBossScript::RIGHT) spike->SetUVFlipH(true);
         spike->SetPosOffset(XBossScript::Mirror(SPIKE_POSOFFSET, side));
         for (const Box& box : SPIKE_BOXES)
             spike->AddCollideBox(XBossScript::Mirror(box.pos, side), box.size, XBossScript::MirrorRot(box.rot, side));
         (side == XBossScript::LEFT ? m_spriteTailL : m_spriteTailR) = std::move(spike);
     }
-    m_spriteGun = MakeSprite(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, Atlas::GameChara::CentipedeGun);
-    m_spriteGunLamp = MakeSprite(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, Atlas::GameChara::CentipedeLamp);
+    m_spriteGun =
+        MakeSprite(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, Atlas::GameChara::CentipedeGun);
+    m_spriteGunLamp =
+        MakeSprite(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, Atlas::GameChara::CentipedeLamp);
     m_spriteGunLamp->SetColor(0.0f, 0.0f, 0.0f);
     m_life = LIFE;
     m_gap = GAP;

@@ -150,7 +150,8 @@ bool XCentipedeHead::ProcessHit(XBoomerang& boomerang) {
 void XCentipedeHead::StateUpdate_Normal(float /*deltaTime*/) {
     const float a = JTools::NormalizeF(m_offsetRatio - 0.2f, 0.0f, 1.0f);
     m_targetTuskRot = TUSK_ANGLE_OPEN * (1.0f - a);
-    if (m_tuskRotPrev < TUSK_TOUCH_ANGLE && m_tuskRotCurr >= TUSK_TOUCH_ANGLE && m_tuskRotCurr > m_tuskRotPrev && Game())
+    if (m_tuskRotPrev < TUSK_TOUCH_ANGLE && m_tuskRotCurr >= TUSK_TOUCH_ANGLE && m_tuskRotCurr > m_tuskRotPrev &&
+        Game())
         PlaySound(Game()->AudioTuskTouch());
     if (m_bossRef && m_bossRef->IsFlameOn()) SetState(FLAME_CHARGE, true);
 }

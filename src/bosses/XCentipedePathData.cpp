@@ -5,7 +5,8 @@
 void XCentipedePathData::Create(std::span<const JIntVector2> path) {
     m_spline.Create(static_cast<int>(path.size()));
     for (const JIntVector2& point : path)
-        m_spline.AddNode(Vector3(static_cast<float>(point.x) * CELL_SIZE, static_cast<float>(point.y) * CELL_SIZE, 0.0f));
+        m_spline.AddNode(
+            Vector3(static_cast<float>(point.x) * CELL_SIZE, static_cast<float>(point.y) * CELL_SIZE, 0.0f));
     m_spline.CalculateAcculateDistance(NUM_SUBSEGMENTS);
 }
 

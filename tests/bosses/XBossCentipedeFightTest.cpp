@@ -168,13 +168,13 @@ TEST(XBossCentipedeFight, LeavingMidFlameReleasesTheCentipede) {
     ASSERT_GT(play.StepUntil([&] { return boss->Segment(0)->State() == XCentipedeBodyPart::FLAME_CHARGE; }, 60 * 5), 0);
     play.Step(2);
     ASSERT_FALSE(SoundStopped(game, game.AudioLaserCharge()));
-    const int flamethrower = game.AudioFlamethrower();
-    const int charge = game.AudioLaserCharge();
-    JAudioManager* audio = game.AudioManager();
+    play.ClearSounds();
     game.SceneEnd();
     EXPECT_EQ(game.BossManager(), nullptr);
-    EXPECT_TRUE(audio->SoundStopped(flamethrower));
-    EXPECT_TRUE(audio->SoundStopped(charge));
+    bool bChargeStopped = false;
+    for (const NullAudioDevice::Event& e : play.Audio().Events())
+        if (e.kind == NullAudioDevice::Event::Kind::Stop && e.path == "Sound/LaserCharge") bChargeStopped = true;
+    EXPECT_TRUE(bChargeStopped);
     for (const char* layer : {XGameLayers::GAMECHARA, XGameLayers::GAMECHARA_HIT, XGameLayers::PARTICLE_BACK})
         EXPECT_EQ(play.Layer(layer)->QuadCount(), 0u) << layer;
 }

@@ -33,7 +33,8 @@ TEST(XBossCentipedeFrame, MidFlameMatchesTheReferencePicture) {
         auto* boss = dynamic_cast<XBossCentipede*>(game.BossManager()->Boss());
         ASSERT_NE(boss, nullptr);
         game.MainChara()->ResetCollideCheckObjList();  // the hero flies on untouched
-        ASSERT_GT(play.StepUntil([&] { return boss->Segment(0)->State() == XCentipedeBodyPart::FLAME_ON; }, 60 * 90), 0);
+        ASSERT_GT(play.StepUntil([&] { return boss->Segment(0)->State() == XCentipedeBodyPart::FLAME_ON; }, 60 * 90),
+                  0);
         play.StepSeconds(0.5f);
         ASSERT_EQ(boss->PathIndex(), 1);
         ASSERT_EQ(boss->Segment(0)->State(), XCentipedeBodyPart::FLAME_ON);
