@@ -14,21 +14,34 @@
 
 namespace fs = std::filesystem;
 
-// The game binary as scripts/run starts it, headless: the mouse held on the strip drags the hero
-// to the right edge, and two clicks throw both boomerangs. The last frames of a run with that
-// input and of one without it are compared where the hero flies in each.
+// The game binary as scripts/run starts it, headless: through the menus to stage 1, where the
+// mouse held on the strip drags the hero to the right edge, and two clicks throw both boomerangs.
+// The last frames of a run with that input and of one that only goes to the stage are compared
+// where the hero flies in each.
 namespace {
 
+// The mouse alone takes a fresh slot from the logo to stage 1: play on the main menu, play on the
+// first card, the first stage button. The Game scene's first frame is frame 479.
+const char* kToStage1 = R"(# main menu, carousel, stage select
+330 mouse 320 208 down
+332 mouse 320 208 up
+380 mouse 320 388 down
+382 mouse 320 388 up
+430 mouse 86 856 down
+432 mouse 86 856 up
+)";
+constexpr int kGameStart = 479;
+
 const char* kDragAndThrow = R"(# drag right on the strip, then click twice
-230 mouse 320 100 down
-240 mouse 380 100 down
-250 mouse 440 100 down
-260 mouse 500 100 down
-270 mouse 500 100 up
-280 mouse 480 90 down
-282 mouse 480 90 up
-290 mouse 470 90 down
-292 mouse 470 90 up
+709 mouse 320 100 down
+719 mouse 380 100 down
+729 mouse 440 100 down
+739 mouse 500 100 down
+749 mouse 500 100 up
+759 mouse 480 90 down
+761 mouse 480 90 up
+769 mouse 470 90 down
+771 mouse 470 90 up
 )";
 
 struct Picture {
@@ -76,7 +89,8 @@ protected:
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
     int Run(const std::string& shot, const std::string& inputFile) const {
-        std::string cmd = "env SDL_VIDEODRIVER=offscreen '" VORLU_BINARY_DIR "/vorlu' --headless --frames 300 --size 640x1136"
+        std::string cmd = "env SDL_VIDEODRIVER=offscreen '" VORLU_BINARY_DIR "/vorlu' --headless --frames " +
+                          std::to_string(kGameStart + 300) + " --size 640x1136"
                           " --seed 7 --data-dir '" + Path("data-" + shot) + "' --screenshot '" + Path(shot) + "'";
         if (!inputFile.empty()) cmd += " --input '" + inputFile + "'";
         cmd += " >'" + Path("out.txt") + "' 2>&1";
@@ -91,10 +105,12 @@ protected:
 
 TEST_F(HeroHeadlessRun, TheHeroAnswersTheMouseOnTheStrip) {
     {
+        std::ofstream still(Path("still.txt"));
+        still << kToStage1;
         std::ofstream input(Path("drag.txt"));
-        input << kDragAndThrow;
+        input << kToStage1 << kDragAndThrow;
     }
-    ASSERT_EQ(Run("still.png", ""), 0);
+    ASSERT_EQ(Run("still.png", Path("still.txt")), 0);
     ASSERT_EQ(Run("dragged.png", Path("drag.txt")), 0);
     Picture still, dragged;
     ASSERT_TRUE(LoadPicture(Path("still.png"), still));

@@ -17,6 +17,8 @@
 #include "platform/HostCamera.h"
 #include "platform/HostScene.h"
 #include "play/XGameManager.h"
+#include "title/XLogoManager.h"
+#include "title/XTitleManager.h"
 
 namespace {
 // The campaign and the entry paths append when they are built, so every fixture starts from empty
@@ -53,7 +55,10 @@ PlayFixture::PlayFixture(PlayOptions options)
     for (const auto& clip : XGameSoundTable::MUSIC) registerClip(clip.path);
     for (const auto& clip : XGameSoundTable::INDEXED) registerClip(clip.path);
     for (const auto& clip : XGameSoundTable::UNINDEXED) registerClip(clip.path);
-    registerClip("Music/Title");
+    for (const char* path : {XTitleManager::MUSIC_TITLE, XTitleManager::SOUND_BUTTON_DOWN,
+                             XTitleManager::SOUND_RESET_COMPLETE, XTitleManager::SOUND_SLOT_SELECT,
+                             "Sound/VorluLogoBase", "Sound/VorluLogoVoice"})
+        registerClip(path);
 
     ClearCampaign();
     XGlobal::m_bInitialized = false;
@@ -64,7 +69,7 @@ PlayFixture::PlayFixture(PlayOptions options)
     XGlobal::m_gameMode = options.mode;
     XGlobal::m_episode = options.episode;
     XGlobal::m_stage = options.stage;
-    XGlobal::m_bShowTutorial = options.bTutorial;
+    if (!options.bTutorialFromSlot) XGlobal::m_bShowTutorial = options.bTutorial;
     XGlobal::m_bSoundOn = options.bSoundOn;
     XGlobal::m_bMusicOn = options.bMusicOn;
 
@@ -72,7 +77,7 @@ PlayFixture::PlayFixture(PlayOptions options)
     const SceneTable table = SceneTable::Game();
     for (const SceneTable::Entry& scene : table.entries())
         if (options.bRegisterTitle || scene.name != XGameManager::TITLE_SCENE_NAME) h.RegisterScene(scene.name, scene.builder);
-    EXPECT_TRUE(h.Start(XGameManager::SCENE_NAME));
+    EXPECT_TRUE(h.Start(options.startScene));
 }
 
 PlayFixture::~PlayFixture() {
@@ -153,6 +158,19 @@ XGameManager& PlayFixture::Game() {
 }
 
 int PlayFixture::State() { return Game().State(); }
+
+namespace {
+template <class T>
+T& Running(Host& host, const char* what) {
+    T* manager = dynamic_cast<T*>(host.currentManager());
+    if (!manager) throw std::runtime_error("the running scene is \"" + host.currentSceneName() + "\", not " + what);
+    return *manager;
+}
+}  // namespace
+
+XTitleManager& PlayFixture::Title() { return Running<XTitleManager>(host(), "the Title scene"); }
+
+XLogoManager& PlayFixture::Logo() { return Running<XLogoManager>(host(), "the logo scene"); }
 
 std::vector<std::string> PlayFixture::SoundsPlayed() const {
     std::vector<std::string> paths;

@@ -19,6 +19,8 @@ class HostObject;
 class HostSpriteLayer;
 class IRenderer;
 class XGameManager;
+class XLogoManager;
+class XTitleManager;
 
 // How a play test starts the Game scene.
 struct PlayOptions {
@@ -27,6 +29,8 @@ struct PlayOptions {
     int episode = 0;  // 0-based, as the game counts
     int stage = 0;    // 0-based
     bool bTutorial = false;
+    // The tutorial flag as the slot's stored progress has it, instead of bTutorial.
+    bool bTutorialFromSlot = false;
     bool bSoundOn = true;
     bool bMusicOn = true;
     // Store entries written before the game starts (the slot's progress is loaded from them).
@@ -43,6 +47,8 @@ struct PlayOptions {
     IRenderer* renderer = nullptr;
     int screenWidth = 640;
     int screenHeight = 1136;
+    // The scene the host starts: "Logo" and "Title" run the menus as a player meets them.
+    std::string startScene = "Game";
 };
 
 // The Game scene started through the host's real scene load on the null backend, with the game's
@@ -90,6 +96,9 @@ public:
     // stage flow that do not fight.
     void HideEnemies();
     int State();
+    // The running Title (logo) scene's manager; a test that asks for it in another scene fails.
+    XTitleManager& Title();
+    XLogoManager& Logo();
     Host& host() { return m_testHost.host(); }
     MemoryPrefStore& Store() { return m_testHost.prefs(); }
     NullAudioDevice& Audio() { return m_testHost.backend().NullAudio(); }
