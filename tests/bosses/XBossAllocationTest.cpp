@@ -33,9 +33,9 @@ TEST(XBossAllocation, AFightCycleOfTheMothAllocatesNothing) {
 }
 
 // Once built, the centipede's six paths (flames with their fireballs, the tail's shots, the leg
-// rows stepping) and then its staged death with the gems (from the music's end on) allocate nothing, in whole Game frames of
-// its stage (the bullets and particles go back to their pools there). The hero is kept out of its
-// way.
+// rows stepping) and then its staged death with the gems (from the music's end on) allocate
+// nothing, in whole Game frames of its stage (the bullets and particles go back to their pools
+// there). The hero is kept out of its way.
 TEST(XBossAllocation, TheCentipedesPathsAndDeathAllocateNothing) {
     if (!AllocationCounting()) GTEST_SKIP() << "the sanitizer build counts no allocations";
     PlayOptions options;
