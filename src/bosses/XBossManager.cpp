@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bosses/XBossCentipede.h"
 #include "bosses/XBossMoth.h"
 #include "database/XStageInfo.h"
 #include "framework/JSceneManager.h"
@@ -21,6 +22,7 @@ std::unique_ptr<XBossBase> Make(JSceneManager* sceneManager) {
 }
 
 constexpr BossClass BOSS_CLASSES[] = {
+    {XBossManagerTypes::CENTIPEDE, &Make<XBossCentipede>},
     {XBossManagerTypes::MOTH, &Make<XBossMoth>},
 };
 }  // namespace
