@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bosses/XBossMoth.h"
+#include "bosses/XBossShark.h"
 #include "database/XStageInfo.h"
 #include "framework/JSceneManager.h"
 #include "game/XGameContext.h"
@@ -22,6 +23,7 @@ std::unique_ptr<XBossBase> Make(JSceneManager* sceneManager) {
 
 constexpr BossClass BOSS_CLASSES[] = {
     {XBossManagerTypes::MOTH, &Make<XBossMoth>},
+    {XBossManagerTypes::SHARK, &Make<XBossShark>},
 };
 }  // namespace
 
