@@ -1,7 +1,9 @@
 // A whole frame of the Game scene on the null backend during the moth fight of stage 1-12 (the
 // scene's logic, the boss's nineteen pieces, its effects and beams, the small bullets, the sprites'
 // updates and transforms and the batcher's vertex fill), measured over the fight as it runs: from
-// the first sweep on, through the beams, hops, dives, hovers and rising volleys. Next to it a raw
+// the first sweep on, through the beams, hops, dives, hovers and rising volleys. The same for the
+// shark fight of stage 2-12, from its first laser on, through the passes, the spiral with its full
+// bullet pool, the volleys and the lunges. Next to it a raw
 // baseline moves the same number of quads through the batcher with a plain loop; the difference
 // is what the game's objects cost on top of filling the batch.
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include "app/SceneTable.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XBossMoth.h"
+#include "bosses/XBossShark.h"
 #include "framework/JTools.h"
 #include "game/XGameLayers.h"
 #include "game/XGameSoundTable.h"
@@ -52,13 +55,15 @@ int CountShownQuads(const HostScene& scene) {
     return n;
 }
 
-struct MothWorld {
+// The Game scene started on a boss stage and run until the fight reaches the frame it is measured
+// from.
+struct BossWorld {
     Host host{std::make_unique<NullBackend>(640, 1136), std::make_unique<MemoryPrefStore>()};
-    XBossMoth* moth = nullptr;
+    XBossBase* boss = nullptr;
     int shownQuads = 0;
     bool bReady = false;
 
-    MothWorld() {
+    BossWorld(int episode, bool (*ready)(const XBossBase&)) {
         host.SetFixedFrameTime(kDt);
         host.SetPacing(false);
         for (const auto& clip : XGameSoundTable::MUSIC) host.resources().RegisterClip(clip.path, SilentClip(clip.path));
@@ -69,27 +74,41 @@ struct MothWorld {
         XGlobal::Initialize();
         JTools::SetSeed(1);
         XGlobal::m_gameMode = XGlobal::GAMEMODE::RPG_MODE;
-        XGlobal::m_episode = 0;
+        XGlobal::m_episode = episode;
         XGlobal::m_stage = 11;
         XGlobal::m_bShowTutorial = false;
         SceneTable::Game().RegisterAll(host);
         if (!host.Start(XGameManager::SCENE_NAME)) return;
         XGameManager* game = XGameManager::Of(dynamic_cast<JSceneManager*>(host.currentManager()));
-        moth = game ? dynamic_cast<XBossMoth*>(game->BossManager()->Boss()) : nullptr;
-        if (!moth) return;
-        // Until the beams are on and the first sweep runs.
-        for (int i = 0; i < 60 * 60 && !bReady; ++i) {
+        boss = game ? game->BossManager()->Boss() : nullptr;
+        if (!boss) return;
+        for (int i = 0; i < 60 * 90 && !bReady; ++i) {
             host.RunFrame();
-            bReady = moth->AttackState() == XBossMoth::LASER_MOVE;
+            bReady = ready(*boss);
         }
         shownQuads = CountShownQuads(host.scene());
     }
 };
 
-MothWorld& Moth() {
-    static MothWorld* world = new MothWorld();
+// Until the beams are on and the first sweep runs.
+bool MothSweeps(const XBossBase& boss) { return boss.AttackState() == XBossMoth::LASER_MOVE; }
+// Until the first laser fires.
+bool SharkFires(const XBossBase& boss) { return boss.AttackState() == XBossShark::LASER && boss.SubState() == 3; }
+
+// One host at a time: asking for the other fight ends the one running.
+BossWorld& World(int episode, bool (*ready)(const XBossBase&)) {
+    static std::unique_ptr<BossWorld> world;
+    static int worldEpisode = -1;
+    if (!world || worldEpisode != episode) {
+        world.reset();
+        world = std::make_unique<BossWorld>(episode, ready);
+        worldEpisode = episode;
+    }
     return *world;
 }
+
+BossWorld& Moth() { return World(0, &MothSweeps); }
+BossWorld& Shark() { return World(1, &SharkFires); }
 
 // The same number of quads in a scene of its own, each moved, turned and given a new frame now
 // and then, with a plain loop.
@@ -134,13 +153,16 @@ struct RawWorld {
     }
 };
 
-void BM_GameFrameMothFight(benchmark::State& state) {
-    MothWorld& w = Moth();
-    if (!w.bReady) return state.SkipWithError("the moth's first sweep did not come");
+void RunFight(benchmark::State& state, BossWorld& w, const char* notReady) {
+    if (!w.bReady) return state.SkipWithError(notReady);
     for (auto _ : state) w.host.RunFrame();
     state.counters["quads"] = w.shownQuads;
-    state.counters["attackState"] = w.moth->AttackState();
+    state.counters["attackState"] = w.boss->AttackState();
 }
+
+void BM_GameFrameMothFight(benchmark::State& state) { RunFight(state, Moth(), "the moth's first sweep did not come"); }
+
+void BM_GameFrameSharkFight(benchmark::State& state) { RunFight(state, Shark(), "the shark's first laser did not come"); }
 
 void BM_RawBatcherSameQuads(benchmark::State& state) {
     const int count = Moth().shownQuads;
@@ -152,5 +174,6 @@ void BM_RawBatcherSameQuads(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GameFrameMothFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameSharkFight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBatcherSameQuads)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
