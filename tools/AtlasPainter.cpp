@@ -482,6 +482,21 @@ void PaintFrame(cairo_t* cr, const LayoutRegion& r, const Cell& c, int frame) {
         cairo_fill(cr);
     } else if (k == "back") {
         Back(cr, c, colour, text);
+    } else if (k == "halo") {
+        // A soft ring that widens and brightens with the frame (the level it stands for).
+        const double level = r.frames > 1 ? static_cast<double>(frame) / (r.frames - 1) : 1.0;
+        Glow(cr, c, explicitColour ? colour : Rgb{1, 1, 1});
+        cairo_arc(cr, c.cx(), c.cy(), c.small() * (0.28 + 0.12 * level), 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.5 + 0.5 * level);
+        cairo_set_line_width(cr, std::max(1.0, c.small() * (0.03 + 0.05 * level)));
+        cairo_stroke(cr);
+    } else if (k == "flare") {
+        // A four-pointed glint that grows and fades over the sequence and turns as it goes.
+        const double t = r.frames > 1 ? static_cast<double>(frame) / r.frames : 0.0;
+        const double size = std::sin(kPi * t) * 0.45 + 0.05;
+        Star(cr, c.cx(), c.cy(), c.small() * size, c.small() * size * 0.18, 4, t * 0.25);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.4 + 0.6 * std::sin(kPi * t));
+        cairo_fill(cr);
     } else if (k == "circle") {
         cairo_arc(cr, c.cx(), c.cy(), c.small() / 2 - 1, 0, 2 * kPi);
         SetColour(cr, explicitColour ? colour : Rgb{1, 1, 1});

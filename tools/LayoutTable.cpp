@@ -60,9 +60,10 @@ bool Overlap(const LayoutRegion& a, const LayoutRegion& b) {
 }  // namespace
 
 const std::vector<std::string>& LayoutTable::Kinds() {
-    static const std::vector<std::string> kinds = {"hero",  "boomerang", "enemy", "gem",    "bullet", "glow",
-                                                   "frame", "button",    "bar",   "caption", "fill",  "back",
-                                                   "circle", "grid",     "icon",  "tiles", "glyphs"};
+    static const std::vector<std::string> kinds = {"hero",  "boomerang", "enemy", "gem",     "bullet", "glow",
+                                                   "halo",  "flare",     "frame", "button",  "bar",    "caption",
+                                                   "fill",  "back",      "circle", "grid",   "icon",   "tiles",
+                                                   "glyphs"};
     return kinds;
 }
 

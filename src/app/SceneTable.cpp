@@ -2,24 +2,21 @@
 
 #include "app/PlaceholderScene.h"
 #include "app/SceneLayers.h"
-#include "global/XGlobal.h"
 #include "play/XGameManager.h"
+#include "title/XLogoManager.h"
 #include "title/XTitleManager.h"
 
 namespace {
 std::unique_ptr<HostSceneComponent> BuildGame(Host& host) {
     host.CreateMainCamera();
     SceneLayers::CreateLayers(host, SceneLayers::GAME_SCENE);
-    // Until the logo and title scenes are built the run starts here: the first Game scene of a
-    // run plays stage 1 of episode 1 in the role-playing mode, without the tutorial.
-    if (!XGlobal::m_bInitialized) {
-        XGlobal::Initialize();
-        XGlobal::m_gameMode = XGlobal::GAMEMODE::RPG_MODE;
-        XGlobal::m_episode = 0;
-        XGlobal::m_stage = 0;
-        XGlobal::m_bShowTutorial = false;
-    }
     return std::make_unique<XGameManager>();
+}
+
+std::unique_ptr<HostSceneComponent> BuildLogo(Host& host) {
+    host.CreateMainCamera();
+    SceneLayers::CreateLayers(host, SceneLayers::LOGO_SCENE);
+    return std::make_unique<XLogoManager>();
 }
 
 std::unique_ptr<HostSceneComponent> BuildTitle(Host& host) {
@@ -31,9 +28,10 @@ std::unique_ptr<HostSceneComponent> BuildTitle(Host& host) {
 
 SceneTable SceneTable::Game() {
     SceneTable table;
-    // The Game scene comes first until the logo scene takes its place.
-    table.Add(XGameManager::SCENE_NAME, &BuildGame);
+    // The logo runs first; it loads the title, which loads the game.
+    table.Add(XLogoManager::SCENE_NAME, &BuildLogo);
     table.Add(XTitleManager::SCENE_NAME, &BuildTitle);
+    table.Add(XGameManager::SCENE_NAME, &BuildGame);
     table.Add(PlaceholderScene::NAME, &PlaceholderScene::Build);
     return table;
 }

@@ -110,28 +110,31 @@ XBossMoth::XBossMoth(JSceneManager* sceneManager) : XBossBase(sceneManager) {}
 
 XBossMoth::~XBossMoth() = default;
 
-std::unique_ptr<JSprite>& XBossMoth::PieceSlot(PIECE piece, int side) {
+template <class Self>
+auto& XBossMoth::SlotOf(Self& self, PIECE piece, int side) {
     const size_t s = Side(side);
     switch (piece) {
-        case PIECE::BODY: return m_spriteBody;
-        case PIECE::FACE: return m_spriteFace;
-        case PIECE::TAIL: return m_spriteTail;
-        case PIECE::TUSK: return m_spriteTusks[s];
-        case PIECE::ANTENNA: return m_spriteAntennas[s];
-        case PIECE::CORONA: return m_spriteCoronas[s];
-        case PIECE::LEG_A: return m_spriteLegsA[s];
-        case PIECE::LEG_B: return m_spriteLegsB[s];
-        case PIECE::LEG_C: return m_spriteLegsC[s];
-        case PIECE::WING_A: return m_spriteWingsA[s];
+        case PIECE::BODY: return self.m_spriteBody;
+        case PIECE::FACE: return self.m_spriteFace;
+        case PIECE::TAIL: return self.m_spriteTail;
+        case PIECE::TUSK: return self.m_spriteTusks[s];
+        case PIECE::ANTENNA: return self.m_spriteAntennas[s];
+        case PIECE::CORONA: return self.m_spriteCoronas[s];
+        case PIECE::LEG_A: return self.m_spriteLegsA[s];
+        case PIECE::LEG_B: return self.m_spriteLegsB[s];
+        case PIECE::LEG_C: return self.m_spriteLegsC[s];
+        case PIECE::WING_A: return self.m_spriteWingsA[s];
         case PIECE::WING_B:
         case PIECE::COUNT: break;
     }
-    return m_spriteWingsB[s];
+    return self.m_spriteWingsB[s];
 }
+
+std::unique_ptr<JSprite>& XBossMoth::PieceSlot(PIECE piece, int side) { return SlotOf(*this, piece, side); }
 
 JSprite* XBossMoth::Piece(PIECE piece, int side) const {
     if (piece == PIECE::COUNT || (!RigOf(piece).bPair && side != L)) return nullptr;
-    return const_cast<XBossMoth*>(this)->PieceSlot(piece, side).get();
+    return SlotOf(*this, piece, side).get();
 }
 
 // --- Building ---

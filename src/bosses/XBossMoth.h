@@ -137,6 +137,9 @@ public:
 
 private:
     static size_t Side(int side) { return side == XBossScript::RIGHT ? 1u : 0u; }
+    // The owning slot of a piece, for the const and the non-const moth alike.
+    template <class Self>
+    static auto& SlotOf(Self& self, PIECE piece, int side);
     std::unique_ptr<JSprite>& PieceSlot(PIECE piece, int side);
     void CreatePiece(PIECE piece, int side);
     void CreateShapes(PIECE piece, int side, JSprite& sprite);

@@ -1,50 +1,41 @@
 #pragma once
+#include <memory>
 #include <vector>
 
-#include "game/XStone.h"
 #include "platform/Vector2.h"
 
 class JSceneManager;
+class XStone;
 
-// STAND-IN until the gem pool is built: no gems, only the count of shown ones that the stage-clear
-// test reads, which tests set with StandInSetNumShown. The gem pool's own work replaces this file.
+// The Game scene's fixed pool of gems and hearts (XGlobal::MAX_STONES). It hands out one pickup
+// per drop, searching round from where the last search ended, and says whether all are hidden
+// (part of the stage-clear condition).
 class XStoneManager {
 public:
-    explicit XStoneManager(JSceneManager* sceneManager) : m_sceneManagerRef(sceneManager) {}
+    explicit XStoneManager(JSceneManager* sceneManager);
+    ~XStoneManager();
+    XStoneManager(const XStoneManager&) = delete;
+    XStoneManager& operator=(const XStoneManager&) = delete;
 
-    void Create() {}
-    void Destroy() {}
-    void Update(float /*deltaTime*/) {}
-    void Reset() {
-        m_numShown = 0;
-        m_drops.clear();
-    }
-    bool AllHidden() const { return m_numShown == 0; }
+    void Create();
+    void Destroy();
+    void Update(float deltaTime);
+    // Hides every pickup.
+    void Reset();
+    // As of the last Update or Reset: a pickup waiting, falling or being pulled keeps it false.
+    bool AllHidden() const { return m_bAllHidden; }
 
-    // Stand-in: nothing is dropped; each call is noted (type, position, direction, delay), the
-    // heart with type XStone::TYPE_HEART and no delay, for the tests of what enemies drop.
-    struct StandInDrop {
-        int type;
-        Vector2 pos;
-        Vector2 dir;
-        float delay;
-    };
-    XStone* CreateStone(int type, Vector2 pos, Vector2 dir, float delayTimer) {
-        m_drops.push_back({type, pos, dir, delayTimer});
-        return nullptr;
-    }
-    XStone* CreateHeart(Vector2 pos, Vector2 dir) {
-        m_drops.push_back({XStone::TYPE_HEART, pos, dir, 0.0f});
-        return nullptr;
-    }
-    const std::vector<StandInDrop>& StandInDrops() const { return m_drops; }
-    void StandInClearDrops() { m_drops.clear(); }
+    // The started pickup, or null (reported) when all are in play; the drop is then lost.
+    XStone* CreateStone(int type, Vector2 pos, Vector2 dir, float delayTimer);
+    XStone* CreateHeart(Vector2 pos, Vector2 dir);
 
-    void StandInSetNumShown(int numShown) { m_numShown = numShown; }
+    const std::vector<std::unique_ptr<XStone>>& StoneList() const { return m_stoneList; }
+    int StoneIndex() const { return m_stoneIndex; }
     JSceneManager* SceneManager() const { return m_sceneManagerRef; }
 
 private:
     JSceneManager* m_sceneManagerRef;
-    int m_numShown = 0;
-    std::vector<StandInDrop> m_drops;
+    int m_stoneIndex = 0;
+    std::vector<std::unique_ptr<XStone>> m_stoneList;
+    bool m_bAllHidden = true;
 };

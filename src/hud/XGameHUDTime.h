@@ -1,24 +1,39 @@
 #pragma once
+#include <memory>
 
-class JSceneManager;
+#include "framework/JScreenObj.h"
+#include "framework/JSprite.h"
+#include "framework/JTimeDisplay.h"
 
-// STAND-IN until the HUD readouts are built: the clock's switch and time without a readout. The
-// HUD's own work replaces this file.
-class XGameHUDTime {
+// The clock readout, read from the right: the caption left of minutes, seconds and tenths. Small
+// on the HUD line, large on the result lines. The clock advances only while its timer is on and
+// stops at 99:59.9.
+class XGameHUDTime : public JScreenObj {
 public:
-    XGameHUDTime(JSceneManager* /*sceneManager*/, bool bLarge) : m_bLarge(bLarge) {}
+    XGameHUDTime(JSceneManager* sceneManager, bool bLarge);
 
-    void Update(float deltaTime) {
-        if (m_bTimerOn) m_time += deltaTime;
-    }
+    void Create() override;
+    void Destroy() override;
+    void Update(float deltaTime) override;
+    void Transform() override;
+    void Show(bool bShow) override;
+
     void StartTimer() { m_bTimerOn = true; }
     void StopTimer() { m_bTimerOn = false; }
     bool IsTimerOn() const { return m_bTimerOn; }
-    void SetTime(double seconds) { m_time = seconds; }
-    double GetTime() const { return m_time; }
+    // Kept within 0 .. 5999.9 s.
+    void SetTime(double seconds);
+    double GetTime() const;
+    float GetDisplayWidth() const { return m_displayWidth; }
+    bool IsLarge() const { return m_bLarge; }
+
+    const JSprite* LabelSprite() const { return m_spriteLabel.get(); }
+    const JTimeDisplay* TimeText() const { return m_timeDispTime.get(); }
 
 private:
     bool m_bLarge;
+    std::unique_ptr<JSprite> m_spriteLabel;
+    std::unique_ptr<JTimeDisplay> m_timeDispTime;
+    float m_displayWidth = 0.0f;
     bool m_bTimerOn = false;
-    double m_time = 0.0;
 };

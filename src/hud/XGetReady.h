@@ -1,36 +1,49 @@
 #pragma once
-#include "framework/JScreenObj.h"
+#include <memory>
 
-// STAND-IN until the banners are built: the get-ready banner's states and times without its
-// pictures and sounds (START 0.25 s, FADE_IN 0.25 s, WAIT 1.5 s, FADE_OUT 0.25 s, END 1 s, then
-// HIDDEN). The banners' own work replaces this file.
+#include "framework/JScreenObj.h"
+#include "widgets/XBubbleNumber.h"
+#include "widgets/XBubbleSprite.h"
+
+// The banner that opens every stage: the stage caption with the stage number over the get-ready
+// caption, sliding in from the right, waiting with the get-ready voice, and sliding out to the
+// left. Play waits until it is hidden again, 3.25 s after Start.
 class XGetReady : public JScreenObj {
 public:
     enum STATE : int { HIDDEN = 0, START = 1, FADE_IN = 2, WAIT = 3, FADE_OUT = 4, END = 5 };
 
-    explicit XGetReady(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+    static constexpr float START_DURATION = 0.25f;
+    static constexpr float FADE_DURATION = 0.25f;
+    static constexpr float WAIT_DURATION = 1.5f;
+    static constexpr float END_DURATION = 1.0f;
+    static constexpr float SLIDE_DISTANCE = 640.0f;
 
-    void Create() override { SetState(HIDDEN, true); }
-    void Start() {
-        SetPos(640.0f, 0.0f);
-        Show(true);
-        Transform();
-        SetState(START, true);
-    }
-    void SetAlpha(float alpha) { m_alpha = alpha; }
+    explicit XGetReady(JSceneManager* sceneManager);
+
+    void Create() override;
+    void Destroy() override;
+    void Update(float deltaTime) override;
+    void Transform() override;
+    void Show(bool bShow) override;
+    void StateEnter() override;
+    void StateUpdate(float deltaTime) override;
+
+    // Both captions and the number.
+    void SetAlpha(float alpha);
     float Alpha() const { return m_alpha; }
-    void StateEnter() override {
-        if (m_state == HIDDEN) {
-            Show(false);
-            Transform();
-        }
-    }
-    void StateUpdate(float /*deltaTime*/) override {
-        static constexpr float DURATION[] = {0.0f, 0.25f, 0.25f, 1.5f, 0.25f, 1.0f};
-        if (m_state <= HIDDEN || m_state > END || m_stateTime < DURATION[m_state]) return;
-        SetState(m_state == END ? HIDDEN : m_state + 1, true);
-    }
+    // Restarts from any state, with the number of the stage in XGlobal.
+    void Start();
+
+    const XBubbleSprite* GetReadySprite() const { return m_spriteGetReady.get(); }
+    const XBubbleSprite* StageSprite() const { return m_spriteStage.get(); }
+    const XBubbleNumber* StageNumber() const { return m_numDispStage.get(); }
 
 private:
+    bool Built() const { return m_spriteGetReady && m_spriteStage && m_numDispStage; }
+    void PlaySound(int index) const;
+
+    std::unique_ptr<XBubbleSprite> m_spriteGetReady;
+    std::unique_ptr<XBubbleSprite> m_spriteStage;
+    std::unique_ptr<XBubbleNumber> m_numDispStage;
     float m_alpha = 1.0f;
 };

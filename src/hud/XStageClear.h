@@ -1,37 +1,43 @@
 #pragma once
-#include "framework/JScreenObj.h"
+#include <memory>
 
-// STAND-IN until the banners are built: the stage-clear banner's states and times without its
-// picture and sounds (START 0.5 s, FADE_IN 0.25 s, WAIT 1.5 s, FADE_OUT 0.25 s, then END until
-// Reset). The banners' own work replaces this file.
+#include "framework/JScreenObj.h"
+#include "widgets/XBubbleSprite.h"
+
+// The banner of a cleared stage: its caption slides in from the right, waits and slides out to
+// the left, 2.5 s after Start, and the banner then stays at its end, off-screen, until it is
+// reset; the Game scene moves on to the next stage when it finds it there.
 class XStageClear : public JScreenObj {
 public:
     enum STATE : int { HIDDEN = 0, START = 1, FADE_IN = 2, WAIT = 3, FADE_OUT = 4, END = 5 };
 
-    explicit XStageClear(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+    static constexpr float START_DURATION = 0.5f;
+    static constexpr float FADE_DURATION = 0.25f;
+    static constexpr float WAIT_DURATION = 1.5f;
+    static constexpr float SLIDE_DISTANCE = 640.0f;
 
-    void Create() override { SetState(HIDDEN, true); }
-    void Start() {
-        SetPos(640.0f, 0.0f);
-        Show(true);
-        Transform();
-        SetState(START, true);
-    }
-    void Reset() { SetState(HIDDEN, true); }
-    void SetAlpha(float alpha) { m_alpha = alpha; }
+    explicit XStageClear(JSceneManager* sceneManager);
+
+    void Create() override;
+    void Destroy() override;
+    void Update(float deltaTime) override;
+    void Transform() override;
+    void Show(bool bShow) override;
+    void StateEnter() override;
+    void StateUpdate(float deltaTime) override;
+
+    void SetAlpha(float alpha);
     float Alpha() const { return m_alpha; }
-    void StateEnter() override {
-        if (m_state == HIDDEN) {
-            Show(false);
-            Transform();
-        }
-    }
-    void StateUpdate(float /*deltaTime*/) override {
-        static constexpr float DURATION[] = {0.0f, 0.5f, 0.25f, 1.5f, 0.25f};
-        if (m_state <= HIDDEN || m_state >= END || m_stateTime < DURATION[m_state]) return;
-        SetState(m_state + 1, true);
-    }
+    // Restarts from any state.
+    void Start();
+    // Hidden until the next Start.
+    void Reset() { SetState(HIDDEN, true); }
+
+    const XBubbleSprite* StageClearSprite() const { return m_spriteStageClear.get(); }
 
 private:
+    void PlaySound(int index) const;
+
+    std::unique_ptr<XBubbleSprite> m_spriteStageClear;
     float m_alpha = 1.0f;
 };

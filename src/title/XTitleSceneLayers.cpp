@@ -9,8 +9,8 @@ constexpr HostMaterial::Blend A = HostMaterial::Blend::Alpha;
 constexpr HostMaterial::Blend ADD = HostMaterial::Blend::Additive;
 constexpr HostMaterial::Shader SPRITE = HostMaterial::Shader::Sprite;
 
-// The padlocks and stop signs of the title's buttons lie in HUDTitle over the buttons of HUDGame,
-// and every overlay's darkening band (HUDFade) lies under both. The round buttons' press rings
+// The menus' buttons, captions and pictures lie in HUDTitle over the card frames, page dots and
+// digits of HUDGame, and every overlay's darkening band (HUDFade) lies under both. The round buttons' press rings
 // glow in HUDParticleFront over all of them, whatever layer their button is in. The fader's
 // layers stay off until the fader covers the screen.
 constexpr Layer kLayers[] = {

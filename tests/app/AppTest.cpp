@@ -220,7 +220,7 @@ TEST_F(AppTest, SceneTableKeepsOrderAndRefusesDuplicates) {
     EXPECT_TRUE(table.Add("Second", &PlaceholderScene::Build));
     EXPECT_EQ(table.first(), "Recording");
     ASSERT_EQ(table.entries().size(), 2u);
-    EXPECT_EQ(SceneTable::Game().first(), "Game") << "the run starts in the Game scene until the logo scene exists";
+    EXPECT_EQ(SceneTable::Game().first(), "Logo") << "the run starts with the logo";
 }
 
 TEST_F(AppTest, GameBinaryRunsHeadlessAndListsItsOptions) {

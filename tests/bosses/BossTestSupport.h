@@ -9,6 +9,7 @@
 #include "framework/JAudioManager.h"
 #include "framework/JScreenObj.h"
 #include "game/XBoomerang.h"
+#include "game/XMainChara.h"
 #include "platform/HostSoundSource.h"
 #include "play/XGameManager.h"
 #include "support/PlayFixture.h"
@@ -38,6 +39,10 @@ inline void StartAttack(XBossBase& boss) {
     boss.SetState(XBossBase::WARNING, true);
     boss.SetState(XBossBase::ATTACK, true);
 }
+
+// The hero flies on untouched: the boss, its beams and every bullet leave its collision list (until
+// the next stage build), for tests of the fight that must not end in a game over.
+inline void KeepHeroOutOfTheFight(XGameManager& game) { game.MainChara()->ResetCollideCheckObjList(); }
 
 // A small shown circle that stands for the hero or a boomerang in a collision test.
 class Probe {

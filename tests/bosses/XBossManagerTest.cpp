@@ -151,9 +151,11 @@ TEST(XBossManager, ThreeWarningVoicesThenTheAttack) {
     }
 }
 
-// Stage 1-12 in each mode, the boomerang hits driven straight at the body: the moth dies, its show
-// ends, the episode is clear and nothing of the boss is left. The manager reads hidden only at the
-// show's end.
+// Stage 1-12 in each mode (score and time attack walk the episode from its first stage, its
+// enemies put away), fought with the hero's own boomerangs thrown by taps on the touch strip: the
+// moth dies, its show ends, the episode is clear and nothing of the boss is left. The manager
+// reads hidden only at the show's end. The hero is kept out of the boss's way, so that the fight
+// cannot end in a game over.
 TEST(XBossManager, TheMothDiesAndTheEpisodeIsClearInEveryMode) {
     for (XGlobal::GAMEMODE mode :
          {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
@@ -162,26 +164,27 @@ TEST(XBossManager, TheMothDiesAndTheEpisodeIsClearInEveryMode) {
         options.seed = 20;
         PlayFixture play(options);
         G& game = play.Game();
-        // Score and time attack play the episode from its first stage.
         if (mode != XGlobal::GAMEMODE::RPG_MODE) {
             EXPECT_EQ(MothOf(game), nullptr);
-            ASSERT_GT(play.StepUntil([&] { return XGlobal::m_stage == 11; }, 60 * 600), 0);
+            ASSERT_GT(play.StepUntil(
+                          [&] {
+                              play.HideEnemies();
+                              return XGlobal::m_stage == 11;
+                          },
+                          60 * 900),
+                      0);
         }
         XBossMoth* moth = MothOf(game);
         ASSERT_NE(moth, nullptr);
-        Rang rang(&game);
+        KeepHeroOutOfTheFight(game);
         int frame = 0;
-        // Throws on the touch strip now and then, and a hit on the body every quarter second.
         const int fought = play.StepUntil(
             [&] {
-                ++frame;
-                if (frame % 45 == 0) play.Tap({static_cast<float>((frame / 45) % 5 - 2) * 100.0f, -460.0f});
-                if (moth->State() == XBossBase::ATTACK && frame % 15 == 0)
-                    rang.HitAt(*moth, moth->Piece(XBossMoth::PIECE::BODY)->PosFinal() + Vector2(0, -5));
+                if (++frame % 12 == 0) play.Tap({game.MainChara()->Pos().x, -460.0f});
                 return moth->State() == XBossBase::DEATH;
             },
-            60 * 120);
-        ASSERT_GT(fought, 0);
+            60 * 900);
+        ASSERT_GT(fought, 0) << "life left " << moth->Life();
         EXPECT_EQ(moth->Life(), 0);
         const int shown = play.StepUntil(
             [&] {
@@ -193,7 +196,7 @@ TEST(XBossManager, TheMothDiesAndTheEpisodeIsClearInEveryMode) {
         EXPECT_GE(static_cast<float>(shown) * FRAME, 12.0f - FRAME);
         ExpectNothingOfTheMothLeft(game, *moth);
         EXPECT_EQ(moth->NumStones(), mode == XGlobal::GAMEMODE::TIMEATTACK_MODE ? 90 : 0);
-        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 20), 0);
+        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 60), 0);
         EXPECT_EQ(game.BossManager()->Boss(), moth) << "kept, hidden, until the scene goes";
         ExpectNothingOfTheMothLeft(game, *moth);
     }
@@ -206,6 +209,7 @@ TEST(XBossManager, ARetryMidFightLeavesNothingOfTheOldMoth) {
     PlayFixture play(MothStage());
     G& game = play.Game();
     XBossMoth* old = MothOf(game);
+    KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return old->AttackState() == XBossMoth::LASER_MOVE; }, 60 * 60), 0);
     play.StepSeconds(1.0f);
     ASSERT_TRUE(old->Lightning(0)->Shown());
@@ -231,6 +235,7 @@ TEST(XBossManager, LeavingMidBeamReleasesTheMoth) {
     PlayFixture play(MothStage());
     G& game = play.Game();
     XBossMoth* moth = MothOf(game);
+    KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return moth->AttackState() == XBossMoth::LASER_MOVE; }, 60 * 60), 0);
     game.SceneEnd();
     EXPECT_EQ(game.BossManager(), nullptr);

@@ -5,6 +5,7 @@
 #include "bosses/XBossManager.h"
 #include "bosses/XBossMoth.h"
 #include "game/XBulletLightning.h"
+#include "game/XMainChara.h"
 #include "platform_sdl/ReferencePicture.h"
 #include "play/XGameManager.h"
 #include "support/PlayFixture.h"
@@ -26,8 +27,10 @@ TEST(XBossMothFrame, MidSweepMatchesTheReferencePicture) {
         options.stage = 11;
         options.seed = 12;
         PlayFixture play(options);
-        auto* moth = dynamic_cast<XBossMoth*>(play.Game().BossManager()->Boss());
+        XGameManager& game = play.Game();
+        auto* moth = dynamic_cast<XBossMoth*>(game.BossManager()->Boss());
         ASSERT_NE(moth, nullptr);
+        game.MainChara()->ResetCollideCheckObjList();  // the hero flies on untouched
         ASSERT_GT(
             play.StepUntil([&] { return moth->AttackState() == XBossMoth::LASER_MOVE && moth->MoveActionIndex() == 1; },
                            60 * 60),

@@ -79,16 +79,18 @@ TEST(XGameManagerEnd, ReloadingTheSceneAndLeavingForTheTitleLeavesNothingBehind)
     play.Step();
     ASSERT_EQ(play.SceneName(), "Title");
     const Census title = Take(play.host());
+    // Opened as after a play-through: on the stage select, whose first stage button starts stage 1
+    // in the role-playing mode.
+    XGlobal::m_bShowStageSelect = true;
     ASSERT_TRUE(play.host().LoadScene("Title"));
     play.Step();
     EXPECT_EQ(Take(play.host()).others, title.others) << "the Game scene left objects in the title";
     EXPECT_EQ(Take(play.host()).quads, title.quads);
 
-    // The stand-in title starts stage 1 in the role-playing mode on a tap.
     XGlobal::m_gameMode = XGlobal::GAMEMODE::SCOREATTACK_MODE;
     XGlobal::m_stage = 12;
-    play.Step(40);
-    play.Tap({0.0f, 0.0f});
+    play.StepSeconds(1.2f);
+    play.Tap({-234.0f, 288.0f});
     ASSERT_GT(play.StepUntil([&] { return play.InGame(); }, 120), 0);
     EXPECT_TRUE(XGlobal::IsRPGMode());
     EXPECT_EQ(XGlobal::m_stage, 0);

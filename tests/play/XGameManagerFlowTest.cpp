@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "bosses/XBossManager.h"
 #include "database/XDatabase.h"
@@ -31,9 +32,17 @@ void ToHeroNormal(PlayFixture& play) {
     ASSERT_GT(play.StepUntil([&] { return play.Game().MainChara()->State() == XMainChara::NORMAL; }, 300), 0);
 }
 
+// The current stage's enemies (and bonus crab) gone without a fight: the stage clears once the
+// enemy manager has seen them hidden.
+void HideEnemies(G& game) {
+    for (XEnemyBase* enemy : game.EnemyManager()->EnemyList()) enemy->SetState(XEnemyBase::HIDDEN, true);
+    if (XEnemyBase* crab = game.EnemyManager()->EnemyCrab()) crab->SetState(XEnemyBase::HIDDEN, true);
+}
+
 // Runs until the current stage's clear banner has reached its end and the stage has moved on (or
-// the episode ended): with the stand-in enemy manager a stage is empty, so it clears by itself.
+// the episode ended), its enemies hidden first.
 void ClearStage(PlayFixture& play) {
+    HideEnemies(play.Game());
     const int stage = XGlobal::m_stage;
     ASSERT_GT(play.StepUntil([&] { return XGlobal::m_stage != stage; }, 60 * 20), 0) << "stage " << stage;
 }
@@ -44,9 +53,10 @@ int SaveCount(const PlayFixture& play) { return play.CountLog("SaveProgress at S
 TEST(XGameManagerFlow, AnEmptyStageClearsOnceTheHeroFliesAndTheNextOneStarts) {
     PlayFixture play;
     G& game = play.Game();
+    HideEnemies(game);
     ToHeroNormal(play);
-    play.Step();
-    EXPECT_EQ(game.StageClear()->State(), XStageClear::START);
+    // The enemies are seen hidden at the first enemy update after the get-ready banner.
+    EXPECT_GT(play.StepUntil([&] { return game.StageClear()->State() == XStageClear::START; }, 60), 0);
     ClearStage(play);
     EXPECT_EQ(XGlobal::m_stage, 1);
     EXPECT_GE(XGlobal::m_stageUnlocked[0], 1);
@@ -55,8 +65,11 @@ TEST(XGameManagerFlow, AnEmptyStageClearsOnceTheHeroFliesAndTheNextOneStarts) {
     EXPECT_EQ(game.StageClear()->State(), XStageClear::HIDDEN);
     EXPECT_EQ(game.GetReady()->State(), XGetReady::START);
     EXPECT_EQ(game.MainChara()->State(), XMainChara::NORMAL) << "the hero flies on between stages";
-    EXPECT_EQ(game.GameHUDManager()->StandIn().resetForNextStage, 2);
-    EXPECT_EQ(game.GameHUDManager()->StandIn().resetForNewStage, 1);
+    // The HUD was set up for the new stage.
+    std::u16string stageText;
+    for (char16_t c : game.GameHUDManager()->HUDStage()->StageText()->Text())
+        if (c != 0) stageText += c;
+    EXPECT_EQ(stageText, u"1-2");
     EXPECT_EQ(play.CountPlayed("Music/Game"), 1) << "the next normal stage keeps the music playing";
 
     // Each stage's slots link to the enemies built for them, and only while those live.
@@ -78,15 +91,28 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
     struct Case {
         const char* what;
         int stage;
+        int clears;  // stages cleared first (the bonus crab comes on the third)
         std::function<void(G&, bool)> hold;  // true: keep the stage open, false: let it go
     };
     const Case cases[] = {
-        {"a gem", 0, [](G& g, bool b) { g.StoneManager()->StandInSetNumShown(b ? 1 : 0); }},
-        {"an enemy", 0,
+        {"a gem", 0, 0,
+         [](G& g, bool b) {
+             if (b) {
+                 g.StoneManager()->CreateStone(0, {0.0f, 0.0f}, {0.0f, 0.0f}, 100.0f);
+             } else {
+                 g.StoneManager()->Reset();
+             }
+         }},
+        {"an enemy", 0, 0,
          [](G& g, bool b) { g.EnemyManager()->EnemyList().back()->SetState(b ? XEnemyBase::ENTRY : XEnemyBase::HIDDEN, true); }},
-        {"the bonus crab", 0,
-         [](G& g, bool b) { g.EnemyManager()->EnemyCrab()->SetState(b ? XEnemyBase::ENTRY : XEnemyBase::HIDDEN, true); }},
-        {"the boss", 11, [](G& g, bool b) { g.BossManager()->Boss()->SetState(b ? XBossBase::ATTACK : XBossBase::HIDDEN, true); }},
+        {"the bonus crab", 0, 2,
+         [](G& g, bool b) { g.EnemyManager()->EnemyCrab()->SetState(b ? XEnemyBase::ATTACK : XEnemyBase::HIDDEN, true); }},
+        // The hero is kept out of the boss's way: what counts here is the boss's hold on the stage.
+        {"the boss", 11, 0,
+         [](G& g, bool b) {
+             g.BossManager()->Boss()->SetState(b ? XBossBase::ATTACK : XBossBase::HIDDEN, true);
+             if (b) g.MainChara()->ResetCollideCheckObjList();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,6 +120,8 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
         options.stage = c.stage;
         PlayFixture play(options);
         G& game = play.Game();
+        for (int i = 0; i < c.clears; ++i) ClearStage(play);
+        HideEnemies(game);
         c.hold(game, true);
         ToHeroNormal(play);
         play.StepSeconds(5.0f);
@@ -107,6 +135,7 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
 TEST(XGameManagerFlow, TheStageAdvanceWaitsUntilTheHeroFliesNormallyAgain) {
     PlayFixture play;
     G& game = play.Game();
+    HideEnemies(game);
     ToHeroNormal(play);
     ASSERT_GT(play.StepUntil([&] { return game.StageClear()->State() == XStageClear::FADE_OUT; }), 0);
     game.MainChara()->SetState(XMainChara::DEATH, true);
@@ -222,8 +251,9 @@ TEST(XGameManagerFlow, ALevelUpBeatsAPauseInTheSameFrameAndGoesOnToTheUpgrade) {
     EXPECT_EQ(game.State(), G::LEVELUP);
     EXPECT_FALSE(game.LevelUpPending());
     EXPECT_EQ(game.GameEventManager()->GameEventLevelUp()->StartCount(), 1);
+    XGlobal::m_statusLevel = 2;
     ASSERT_GT(play.StepUntilState(G::UPGRADE), 0);
-    EXPECT_EQ(game.GameHUDManager()->StandIn().updateForLevelUp, 1);
+    EXPECT_EQ(game.GameHUDManager()->HUDLevel()->LevelNumber()->GetNumber(), 2) << "the HUD follows the level-up";
     ASSERT_GT(play.StepUntilState(G::PLAY), 0);
     EXPECT_EQ(game.GameEventManager()->GameEventPaused()->StartCount(), 0);
 }
@@ -357,7 +387,7 @@ TEST(XGameManagerFlow, CollisionListsAreRebuiltInTheirOrderForEveryStage) {
         XBossBase* boss = game.BossManager()->Boss();
         XEnemyBase* crab = game.EnemyManager()->EnemyCrab();
         EXPECT_EQ(boss != nullptr, stage == 11);
-        EXPECT_EQ(crab != nullptr, stage != 11);
+        EXPECT_EQ(crab, nullptr) << "the first stage of a play-through has no bonus crab";
 
         std::vector<JScreenObj*> hero;
         std::vector<JScreenObj*> rang;
@@ -444,8 +474,8 @@ TEST(XGameManagerFlow, CameraShake) {
     EXPECT_EQ(camera->transform.position.y, rest.y);
 }
 
-// A tap on the strip reaches the hero through the HUD's strip and the scene's context; the
-// stand-in throw shows its flash and sound. A tap above the strip does nothing.
+// A tap on the strip reaches the hero through the HUD's strip and the scene's context; the throw
+// shows its flash at the left hand and plays its sound. A tap above the strip does nothing.
 TEST(XGameManagerFlow, ATapOnTheStripThrowsFromTheHero) {
     PlayFixture play;
     G& game = play.Game();
@@ -460,7 +490,9 @@ TEST(XGameManagerFlow, ATapOnTheStripThrowsFromTheHero) {
     EXPECT_EQ(play.CountPlayed("Sound/RangThrow"), 1);
     const XParticle* flash = game.ParticleManager()->Particle(XParticleManager::RANGFLASH, 0);
     EXPECT_TRUE(flash->Shown());
-    EXPECT_EQ(flash->Pos(), game.MainChara()->Pos());
+    // The hand of boomerang 0, with the hero's bobbing.
+    EXPECT_NEAR(flash->Pos().x, game.MainChara()->Pos().x - 27.0f, 1e-3f);
+    EXPECT_NEAR(flash->Pos().y, game.MainChara()->Pos().y + 22.0f, XMainChara::POSY_OFFSET + 1e-3f);
 }
 
 // The pools run from the first frame of play (the get-ready banner holds only the enemies and the
@@ -474,6 +506,7 @@ TEST(XGameManagerFlow, PoolsRunDuringTheBannerAndAreResetOnlyOnARetry) {
     EXPECT_NE(game.GetReady()->State(), XGetReady::HIDDEN);
     EXPECT_FALSE(early->Shown()) << "it played out while the banner showed";
 
+    HideEnemies(game);
     ASSERT_GT(play.StepUntil([&] { return game.StageClear()->State() == XStageClear::FADE_OUT; }), 0);
     XParticle* across = game.ParticleManager()->CreateExplosion({0, 0}, 1.0f, true);
     ClearStage(play);
@@ -498,10 +531,13 @@ TEST(XGameManagerFlow, TheContextForwardsToTheHudAndTheScene) {
     context->AddScore(XGameHUDScore::MAX_SCORE);
     EXPECT_EQ(game.GameHUDManager()->HUDScore()->GetScore(), XGameHUDScore::MAX_SCORE);
     context->AddPopup(2000, true);
-    EXPECT_EQ(game.GameHUDManager()->StandIn().lastPopupValue, 2000);
-    EXPECT_TRUE(game.GameHUDManager()->StandIn().bLastPopupBonus);
+    const XGameHUDPopupManager& popups = *game.GameHUDManager()->HUDPopupManager();
+    ASSERT_EQ(popups.SlotList().size(), 1u);
+    EXPECT_EQ(popups.Popup(popups.SlotList()[0])->GetNumber(), 2000);
+    EXPECT_FLOAT_EQ(popups.Popup(popups.SlotList()[0])->Scale().x, XPopupNumber::BONUS_SCALE);
     context->StartHeartRingEffect(2);
-    EXPECT_EQ(game.GameHUDManager()->StandIn().lastHeartRing, 2);
+    EXPECT_EQ(game.GameHUDManager()->HUDLife()->RingEffectPos(), 2);
+    EXPECT_GT(game.GameHUDManager()->HUDLife()->RingEffectTimer(), 0.0f);
     EXPECT_EQ(context->ScreenLimitTop(), 618.0f);
     EXPECT_EQ(context->ScreenLimitLeft(), -370.0f);
     context->ShowLevelUpEvent();

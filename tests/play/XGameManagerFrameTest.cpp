@@ -6,8 +6,8 @@
 #include "play/XGameManager.h"
 #include "support/PlayFixture.h"
 
-// The first frame of play, drawn from the built stand-in art: the episode's background, the hero
-// flying in and the pause button, with the cover gone.
+// The first frame of play, drawn from the built stand-in art: the episode's background, the
+// greyed touch strip, the hero about to fly in below it and the pause button, with the cover gone.
 TEST(XGameManagerFrame, TheFirstPlayFrameMatchesTheReferencePicture) {
     constexpr int kWidth = 320;
     constexpr int kHeight = 568;

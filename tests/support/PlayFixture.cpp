@@ -9,12 +9,16 @@
 #include "app/SceneTable.h"
 #include "database/XDatabase.h"
 #include "database/XDatabaseEntryPath.h"
+#include "enemies/XEnemyBase.h"
+#include "enemies/XEnemyManager.h"
 #include "game/XGameSoundTable.h"
 #include "support/GlobalStateGuard.h"
 #include "platform/HostAudioClip.h"
 #include "platform/HostCamera.h"
 #include "platform/HostScene.h"
 #include "play/XGameManager.h"
+#include "title/XLogoManager.h"
+#include "title/XTitleManager.h"
 
 namespace {
 // The campaign and the entry paths append when they are built, so every fixture starts from empty
@@ -51,7 +55,10 @@ PlayFixture::PlayFixture(PlayOptions options)
     for (const auto& clip : XGameSoundTable::MUSIC) registerClip(clip.path);
     for (const auto& clip : XGameSoundTable::INDEXED) registerClip(clip.path);
     for (const auto& clip : XGameSoundTable::UNINDEXED) registerClip(clip.path);
-    registerClip("Music/Title");
+    for (const char* path : {XTitleManager::MUSIC_TITLE, XTitleManager::SOUND_BUTTON_DOWN,
+                             XTitleManager::SOUND_RESET_COMPLETE, XTitleManager::SOUND_SLOT_SELECT,
+                             "Sound/VorluLogoBase", "Sound/VorluLogoVoice"})
+        registerClip(path);
 
     ClearCampaign();
     XGlobal::m_bInitialized = false;
@@ -70,7 +77,7 @@ PlayFixture::PlayFixture(PlayOptions options)
     const SceneTable table = SceneTable::Game();
     for (const SceneTable::Entry& scene : table.entries())
         if (options.bRegisterTitle || scene.name != XGameManager::TITLE_SCENE_NAME) h.RegisterScene(scene.name, scene.builder);
-    EXPECT_TRUE(h.Start(XGameManager::SCENE_NAME));
+    EXPECT_TRUE(h.Start(options.startScene));
 }
 
 PlayFixture::~PlayFixture() {
@@ -97,6 +104,11 @@ int PlayFixture::StepUntilState(int state, int maxFrames) {
 }
 
 void PlayFixture::ApplyInput(HostInput& input) {
+    const uint64_t frame = m_inputFrame++;
+    if (m_script) {
+        m_script(frame, input);
+        return;
+    }
     for (auto& action : m_pendingInput) action(input);
     m_pendingInput.clear();
     input.SetMouse(m_mousePos, m_bMouseDown);
@@ -147,6 +159,19 @@ XGameManager& PlayFixture::Game() {
 
 int PlayFixture::State() { return Game().State(); }
 
+namespace {
+template <class T>
+T& Running(Host& host, const char* what) {
+    T* manager = dynamic_cast<T*>(host.currentManager());
+    if (!manager) throw std::runtime_error("the running scene is \"" + host.currentSceneName() + "\", not " + what);
+    return *manager;
+}
+}  // namespace
+
+XTitleManager& PlayFixture::Title() { return Running<XTitleManager>(host(), "the Title scene"); }
+
+XLogoManager& PlayFixture::Logo() { return Running<XLogoManager>(host(), "the logo scene"); }
+
 std::vector<std::string> PlayFixture::SoundsPlayed() const {
     std::vector<std::string> paths;
     for (const auto& e : m_testHost.backend().NullAudio().Events())
@@ -168,4 +193,11 @@ HostObject* PlayFixture::Object(const std::string& name) { return host().scene()
 HostSpriteLayer* PlayFixture::Layer(const std::string& name) {
     HostObject* obj = Object(name);
     return obj ? obj->spriteLayer.get() : nullptr;
+}
+
+void PlayFixture::HideEnemies() {
+    XEnemyManager* enemies = Game().EnemyManager();
+    if (!enemies) return;
+    for (XEnemyBase* enemy : enemies->EnemyList()) enemy->SetState(XEnemyBase::HIDDEN, true);
+    if (XEnemyBase* crab = enemies->EnemyCrab()) crab->SetState(XEnemyBase::HIDDEN, true);
 }

@@ -19,6 +19,8 @@ class HostObject;
 class HostSpriteLayer;
 class IRenderer;
 class XGameManager;
+class XLogoManager;
+class XTitleManager;
 
 // How a play test starts the Game scene.
 struct PlayOptions {
@@ -43,6 +45,8 @@ struct PlayOptions {
     IRenderer* renderer = nullptr;
     int screenWidth = 640;
     int screenHeight = 1136;
+    // The scene the host starts: "Logo" and "Title" run the menus as a player meets them.
+    std::string startScene = "Game";
 };
 
 // The Game scene started through the host's real scene load on the null backend, with the game's
@@ -75,6 +79,10 @@ public:
     // Down, one frame held, up.
     void Tap(Vector2 pos);
     void PressKey(HostInput::Key key);
+    // From now on the host's input comes from script (called with the number of the frame, the
+    // first frame of the fixture being 0) instead of the calls above, as the game's --input files
+    // drive it.
+    void UseInputScript(std::function<void(uint64_t, HostInput&)> script) { m_script = std::move(script); }
 
     // --- Reading ---
     // The running scene's name and, while it is the Game scene, its manager.
@@ -82,7 +90,13 @@ public:
     bool InGame();
     // The running Game scene's manager; a test that asks for it in another scene fails.
     XGameManager& Game();
+    // Every enemy of the current stage and its bonus crab put away at once, for tests of the
+    // stage flow that do not fight.
+    void HideEnemies();
     int State();
+    // The running Title (logo) scene's manager; a test that asks for it in another scene fails.
+    XTitleManager& Title();
+    XLogoManager& Logo();
     Host& host() { return m_testHost.host(); }
     MemoryPrefStore& Store() { return m_testHost.prefs(); }
     NullAudioDevice& Audio() { return m_testHost.backend().NullAudio(); }
@@ -106,6 +120,8 @@ private:
     mutable TestHost m_testHost;
     std::unique_ptr<LogCapture> m_log;
     std::vector<std::function<void(HostInput&)>> m_pendingInput;
+    std::function<void(uint64_t, HostInput&)> m_script;
+    uint64_t m_inputFrame = 0;
     // Held from TouchDown to TouchUp; the host reads the mouse on desktop.
     bool m_bMouseDown = false;
     Vector2 m_mousePos;

@@ -1,0 +1,32 @@
+#pragma once
+#include "enemies/XEnemyBase.h"
+
+// The starfish: a straight fall toward the hero's side while spinning; below the bottom edge it
+// comes back from the top and flies home. Kinds whose own class is still to come are built from
+// their row through this class and dive the same way.
+class XEnemyStarfish : public XEnemyBase {
+public:
+    enum ATTACKSTATE : int { NONE = -1, FALL = 0 };
+
+    static constexpr float ANIM_DURATION = 0.45f;
+    static constexpr float FALL_SPEED = 280.0f;
+    static constexpr float FALL_ROTSPEED = 432.00003f;
+    static constexpr float MIN_FALL_ANGLE = 8.0f;
+    static constexpr float MAX_FALL_ANGLE = 32.0f;
+
+    explicit XEnemyStarfish(JSceneManager* sceneManager, ENEMYTYPE kind = ENEMYTYPE::STARFISH);
+
+    void CreateEnemy(XEnemyInfo* enemyInfo) override;
+
+    Vector2 FallDir() const { return m_fallDir; }
+    float FallRotSpeed() const { return m_fallRotSpeed; }
+
+protected:
+    void DoAttackStateEnter(int attackState) override;
+    void DoAttackStateUpdate(int attackState, float deltaTime) override;
+
+private:
+    ENEMYTYPE m_kindType;
+    Vector2 m_fallDir;
+    float m_fallRotSpeed = 0.0f;
+};

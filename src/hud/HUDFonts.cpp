@@ -1,0 +1,18 @@
+#include "hud/HUDFonts.h"
+
+#include <string_view>
+
+#include "framework/JTextDisplay.h"
+#include "game/XGameLayers.h"
+
+namespace HUDFonts {
+static_assert(CountDigits(10) == 2 && CountDigits(99999) == 5 && CountDigits(999999999) == 9 && CountDigits(0) == 1);
+
+void SetUp(JTextDisplay& display, const Font& font) {
+    const AtlasGlyphs& g = font.glyphs;
+    display.Create(XGameLayers::HUDGAME, std::string_view(g.characterMap), JIntVector2(g.x, g.y),
+                   JIntVector2(g.width, g.height), JIntVector2(g.gridX, g.gridY));
+    display.SetCharWidth(font.charWidth);
+    display.SetGapWidth(font.gapWidth);
+}
+}  // namespace HUDFonts

@@ -1,0 +1,66 @@
+#include "hud/XGameHUDLevel.h"
+
+#include "game/XGameLayers.h"
+#include "global/XGlobal.h"
+#include "hud/HUDFonts.h"
+#include "widgets/WidgetParts.h"
+
+namespace {
+constexpr float LABEL_OFFSET_Y = -3.0f;
+}  // namespace
+
+XGameHUDLevel::XGameHUDLevel(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+
+void XGameHUDLevel::Create() {
+    JScreenObj::Create();
+    m_spriteLabel = WidgetParts::MakeSprite(m_sceneManagerRef, XGameLayers::HUDGAME, LABEL_SIZE_X, LABEL_SIZE_Y,
+                                            Atlas::HUDGame::HUDLevelLabel);
+    m_spriteLabel->SetDrawLayer(DRAW_LAYER);
+    m_spriteLabel->SetAlignH(HALIGN::RIGHT);
+    m_spriteLabel->SetColor(XGlobal::COLOR_HUD);
+    m_numDispLevel = std::make_unique<JNumberDisplay>(m_sceneManagerRef);
+    HUDFonts::SetUp(*m_numDispLevel, HUDFonts::NUMBER);
+    m_numDispLevel->SetNumDigits(HUDFonts::CountDigits(XGlobal::MAX_LEVEL));
+    m_numDispLevel->SetShowZero(false);
+    m_numDispLevel->SetDrawLayerOffset(DRAW_LAYER);
+    m_numDispLevel->SetAlignH(HALIGN::RIGHT);
+}
+
+void XGameHUDLevel::Destroy() {
+    WidgetParts::DestroyPart(m_spriteLabel);
+    WidgetParts::DestroyPart(m_numDispLevel);
+    JScreenObj::Destroy();
+}
+
+void XGameHUDLevel::SetLevel(int level) {
+    if (m_numDispLevel) m_numDispLevel->SetNumber(level);
+}
+
+void XGameHUDLevel::Update(float deltaTime) {
+    JScreenObj::Update(deltaTime);
+    if (!m_spriteLabel) return;
+    m_spriteLabel->Update(deltaTime);
+    m_numDispLevel->Update(deltaTime);
+}
+
+void XGameHUDLevel::Transform() {
+    JScreenObj::Transform();
+    if (!m_spriteLabel) return;
+    if (m_bShown) {
+        const float x = m_posFinal.x, y = m_posFinal.y;
+        m_numDispLevel->SetPos(x, y);
+        m_numDispLevel->Transform();
+        m_spriteLabel->SetPos(x - m_numDispLevel->GetDisplayWidth(), y + LABEL_OFFSET_Y);
+        m_spriteLabel->Transform();
+        return;
+    }
+    m_numDispLevel->Transform();
+    m_spriteLabel->Transform();
+}
+
+void XGameHUDLevel::Show(bool bShow) {
+    JScreenObj::Show(bShow);
+    if (!m_spriteLabel) return;
+    m_spriteLabel->Show(bShow);
+    m_numDispLevel->Show(bShow);
+}

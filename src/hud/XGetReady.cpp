@@ -1,0 +1,157 @@
+#include "hud/XGetReady.h"
+
+#include <string_view>
+
+#include "AtlasLayout.h"
+#include "framework/JAudioManager.h"
+#include "framework/JSceneManager.h"
+#include "framework/JTools.h"
+#include "game/XGameContext.h"
+#include "game/XGameLayers.h"
+#include "global/XGlobal.h"
+#include "widgets/WidgetParts.h"
+
+namespace {
+// The state time is summed in single precision, and 90 frames of 1/60 s fall just short of
+// 1.5 s; a step ends once it is within this of its length, so that it lasts its whole frames.
+constexpr float TIME_EPSILON = 1e-4f;
+constexpr float CAPTION_SIZE_Y = 80.0f;
+constexpr float GETREADY_SIZE_X = 360.0f;
+constexpr float STAGE_SIZE_X = 206.0f;
+constexpr float STAGE_OFFSET_X = -32.0f;
+constexpr float NUMBER_OFFSET_X = 106.0f;
+constexpr float STAGE_LINE_Y = 200.0f;
+constexpr float GETREADY_LINE_Y = 80.0f;
+constexpr int NUMBER_DIGITS = 2;
+constexpr float NUMBER_CHAR_WIDTH = 48.0f;
+constexpr float NUMBER_GAP_WIDTH = -12.0f;
+constexpr std::string_view NUMBER_MAP = "0123456789";
+}  // namespace
+
+XGetReady::XGetReady(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+
+void XGetReady::Create() {
+    JScreenObj::Create();
+    m_spriteGetReady = std::make_unique<XBubbleSprite>(m_sceneManagerRef);
+    WidgetParts::SetUpSprite(*m_spriteGetReady, XGameLayers::HUDGAME, GETREADY_SIZE_X, CAPTION_SIZE_Y,
+                             Atlas::HUDGame::BannerGetReady);
+    m_spriteGetReady->SetDrawLayer(XGameLayers::HUD_BANNER_MIN);
+    m_spriteStage = std::make_unique<XBubbleSprite>(m_sceneManagerRef);
+    WidgetParts::SetUpSprite(*m_spriteStage, XGameLayers::HUDGAME, STAGE_SIZE_X, CAPTION_SIZE_Y,
+                             Atlas::HUDGame::BannerStage);
+    m_spriteStage->SetDrawLayer(XGameLayers::HUD_BANNER_MIN + 1);
+    m_spriteStage->SetPosOffset(STAGE_OFFSET_X, 0.0f);
+
+    const AtlasGlyphs& g = Atlas::HUDGame::FontNumberBig;
+    static_assert(std::string_view(Atlas::HUDGame::FontNumberBig.characterMap) == NUMBER_MAP);
+    m_numDispStage = std::make_unique<XBubbleNumber>(m_sceneManagerRef);
+    m_numDispStage->Create(XGameLayers::HUDGAME, NUMBER_MAP, JIntVector2(g.x, g.y), JIntVector2(g.width, g.height),
+                           JIntVector2(g.gridX, g.gridY));
+    m_numDispStage->SetNumDigits(NUMBER_DIGITS);
+    m_numDispStage->SetShowZero(false);
+    m_numDispStage->SetCharWidth(NUMBER_CHAR_WIDTH);
+    m_numDispStage->SetGapWidth(NUMBER_GAP_WIDTH);
+    m_numDispStage->SetDrawLayerOffset(XGameLayers::HUD_BANNER_MIN + 2);
+    m_numDispStage->SetAlignH(HALIGN::CENTER);
+    m_numDispStage->SetPosOffset(NUMBER_OFFSET_X, 0.0f);
+    SetState(HIDDEN, true);
+}
+
+void XGetReady::Destroy() {
+    WidgetParts::DestroyPart(m_spriteGetReady);
+    WidgetParts::DestroyPart(m_spriteStage);
+    WidgetParts::DestroyPart(m_numDispStage);
+    JScreenObj::Destroy();
+}
+
+void XGetReady::Show(bool bShow) {
+    JScreenObj::Show(bShow);
+    if (!Built()) return;
+    m_spriteGetReady->Show(bShow);
+    m_spriteStage->Show(bShow);
+    m_numDispStage->Show(bShow);
+}
+
+void XGetReady::SetAlpha(float alpha) {
+    m_alpha = alpha;
+    if (!Built()) return;
+    m_spriteGetReady->SetAlpha(alpha);
+    m_spriteStage->SetAlpha(alpha);
+    m_numDispStage->SetAlpha(alpha);
+    m_numDispStage->Transform();
+}
+
+void XGetReady::Start() {
+    if (m_numDispStage) m_numDispStage->SetNumber(XGlobal::m_stage + 1);
+    SetPos(SLIDE_DISTANCE, 0.0f);
+    Show(true);
+    Transform();
+    SetState(START, true);
+}
+
+void XGetReady::Update(float deltaTime) {
+    JScreenObj::Update(deltaTime);
+    if (m_state == HIDDEN || !Built()) return;
+    m_spriteGetReady->Update(deltaTime);
+    m_spriteStage->Update(deltaTime);
+    m_numDispStage->Update(deltaTime);
+    Transform();
+}
+
+void XGetReady::Transform() {
+    JScreenObj::Transform();
+    if (!Built()) return;
+    m_spriteStage->SetPos(m_posFinal.x, m_posFinal.y + STAGE_LINE_Y);
+    m_numDispStage->SetPos(m_posFinal.x, m_posFinal.y + STAGE_LINE_Y);
+    m_spriteGetReady->SetPos(m_posFinal.x, m_posFinal.y + GETREADY_LINE_Y);
+    m_spriteStage->Transform();
+    m_numDispStage->Transform();
+    m_spriteGetReady->Transform();
+}
+
+void XGetReady::PlaySound(int index) const {
+    if (JAudioManager* audio = m_sceneManagerRef ? m_sceneManagerRef->AudioManager() : nullptr)
+        audio->PlaySound(index, true, 0.0f);
+}
+
+void XGetReady::StateEnter() {
+    XGameContext* game = XGameContext::Of(m_sceneManagerRef);
+    switch (m_state) {
+        case HIDDEN:
+            Show(false);
+            Transform();
+            break;
+        case FADE_IN:
+        case FADE_OUT:
+            if (game) PlaySound(game->AudioSwooshSmall());
+            break;
+        case WAIT:
+            if (game) PlaySound(game->AudioVoiceGetReady());
+            break;
+        default: break;
+    }
+}
+
+void XGetReady::StateUpdate(float /*deltaTime*/) {
+    const float ratio = m_stateTime >= FADE_DURATION - TIME_EPSILON ? 1.0f : m_stateTime / FADE_DURATION;
+    switch (m_state) {
+        case START:
+            if (m_stateTime >= START_DURATION - TIME_EPSILON) SetState(FADE_IN, true);
+            break;
+        case FADE_IN:
+            SetPosX(JTools::InterpolatePowerInv(SLIDE_DISTANCE, 0.0f, 2, ratio));
+            if (ratio >= 1.0f) SetState(WAIT, true);
+            break;
+        case WAIT:
+            if (m_stateTime >= WAIT_DURATION - TIME_EPSILON) SetState(FADE_OUT, true);
+            break;
+        case FADE_OUT:
+            SetPosX(JTools::InterpolatePower(0.0f, -SLIDE_DISTANCE, 2, ratio));
+            if (ratio >= 1.0f) SetState(END, true);
+            break;
+        case END:
+            if (m_stateTime >= END_DURATION - TIME_EPSILON) SetState(HIDDEN, true);
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "AtlasLayout.h"
+#include "widgets/XRoundButton.h"
+
+class JNumberDisplay;
+class JSceneManager;
+
+// The making of the title screens' parts from the stand-in atlas.
+namespace TitleParts {
+// Button frames lie at the same place in both HUD atlases (see WidgetParts), so one table serves
+// a button built in either layer.
+const AtlasRegion& ButtonArt(XRoundButton::TYPE type);
+
+// Created in the layer with the frames of its type (up, down, disabled) at drawLayer; the caption
+// under it when a label region is given (its language versions side by side).
+void SetUpButton(XRoundButton& button, const std::string& layer, int drawLayer, const AtlasRegion* label = nullptr);
+
+// Digits of a 1 x N glyph grid, numDigits places, no leading zeros, tighter than their cells.
+void SetUpDigits(JNumberDisplay& display, const std::string& layer, const AtlasGlyphs& glyphs, int numDigits,
+                 float charWidth, float gapWidth);
+
+// Destroys and releases a part; nothing for one never made.
+template <class T>
+void Release(std::unique_ptr<T>& part) {
+    if (!part) return;
+    part->Destroy();
+    part.reset();
+}
+}  // namespace TitleParts
