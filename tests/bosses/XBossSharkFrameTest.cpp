@@ -5,6 +5,7 @@
 #include "bosses/XBossManager.h"
 #include "bosses/XBossShark.h"
 #include "game/XBullet.h"
+#include "game/XMainChara.h"
 #include "platform_sdl/ReferencePicture.h"
 #include "play/XGameManager.h"
 #include "support/PlayFixture.h"
@@ -29,6 +30,7 @@ TEST(XBossSharkFrame, MidLaserMatchesTheReferencePicture) {
         PlayFixture play(options);
         auto* shark = dynamic_cast<XBossShark*>(play.Game().BossManager()->Boss());
         ASSERT_NE(shark, nullptr);
+        play.Game().MainChara()->ResetCollideCheckObjList();  // the hero flies on untouched
         ASSERT_GT(play.StepUntil(
                       [&] { return shark->AttackState() == XBossShark::LASER && shark->SubState() == 3; }, 60 * 60),
                   0);

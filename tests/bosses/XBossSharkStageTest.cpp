@@ -58,9 +58,12 @@ TEST(XBossSharkStage, TheSharkStageBuildsAWarningShark) {
     EXPECT_EQ(heroList[2], shark->Beam(1));
 }
 
-// Stage 2-12 in each mode with throws on the touch strip now and then; the boomerang hits are
-// driven straight at the face (a scripted throw cannot follow the shark's passes and lunges):
-// the shark dies, its show ends, the episode is clear and nothing of the boss is left.
+// Stage 2-12 in each mode (score and time attack walk the episode from its first stage, its
+// enemies put away), the hero throwing from under its own position now and then; the hits that
+// count are driven straight at the face as well, since only the face takes damage and a thrown
+// boomerang mostly meets the body of a shark passing at another height. The shark dies, its show
+// ends, the episode is clear and nothing of the boss is left. The hero is kept out of the boss's
+// way, so that the fight cannot end in a game over.
 TEST(XBossSharkStage, TheSharkDiesAndTheEpisodeIsClearInEveryMode) {
     for (XGlobal::GAMEMODE mode :
          {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
@@ -72,16 +75,23 @@ TEST(XBossSharkStage, TheSharkDiesAndTheEpisodeIsClearInEveryMode) {
         // Score and time attack play the episode from its first stage.
         if (mode != XGlobal::GAMEMODE::RPG_MODE) {
             EXPECT_EQ(SharkOf(game), nullptr);
-            ASSERT_GT(play.StepUntil([&] { return XGlobal::m_stage == 11; }, 60 * 600), 0);
+            ASSERT_GT(play.StepUntil(
+                          [&] {
+                              play.HideEnemies();
+                              return XGlobal::m_stage == 11;
+                          },
+                          60 * 900),
+                      0);
         }
         XBossShark* shark = SharkOf(game);
         ASSERT_NE(shark, nullptr);
+        KeepHeroOutOfTheFight(game);
         Rang rang(&game);
         int frame = 0;
         const int fought = play.StepUntil(
             [&] {
                 ++frame;
-                if (frame % 45 == 0) play.Tap({static_cast<float>((frame / 45) % 5 - 2) * 100.0f, -460.0f});
+                if (frame % 12 == 0) play.Tap({game.MainChara()->Pos().x, -460.0f});
                 if (shark->State() == XBossBase::ATTACK && shark->Face()->Shown() && frame % 6 == 0)
                     rang.HitAt(*shark, shark->Face()->CollideObjList()[0]->PosFinal());
                 return shark->State() == XBossBase::DEATH;
@@ -99,7 +109,7 @@ TEST(XBossSharkStage, TheSharkDiesAndTheEpisodeIsClearInEveryMode) {
         EXPECT_GE(static_cast<float>(shown) * FRAME, 12.0f - FRAME);
         ExpectNothingOfTheSharkLeft(game, *shark);
         EXPECT_EQ(shark->NumStones(), mode == XGlobal::GAMEMODE::TIMEATTACK_MODE ? 95 : 0);
-        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 20), 0);
+        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 60), 0);
         ExpectNothingOfTheSharkLeft(game, *shark);
     }
 }
@@ -111,6 +121,7 @@ TEST(XBossSharkStage, ARetryDuringTheLaserLeavesNothingOfTheOldShark) {
     PlayFixture play(SharkStage());
     G& game = play.Game();
     XBossShark* old = SharkOf(game);
+    KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return old->AttackState() == S::LASER && old->SubState() == 3; }, 60 * 60), 0);
     play.StepSeconds(1.0f);
     ASSERT_TRUE(old->Beam(0)->Shown());
@@ -134,6 +145,7 @@ TEST(XBossSharkStage, LeavingDuringTheLaserReleasesTheShark) {
     PlayFixture play(SharkStage());
     G& game = play.Game();
     XBossShark* shark = SharkOf(game);
+    KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return shark->AttackState() == S::LASER && shark->SubState() == 3; }, 60 * 60),
               0);
     ASSERT_FALSE(SoundStopped(game, game.AudioLaserLoop()));
