@@ -1,13 +1,15 @@
 // 10 000 moving, rotating quads in one layer, drawn headless: the batcher's path (client
 // transforms, stored corners, the renderer's upload of the changed range and its draw call) next
 // to a raw baseline that writes the same vertex bytes with a plain loop and uploads them once.
-// Run with SDL_VIDEODRIVER=offscreen where there is no display.
+// The CPU pair compares the corner updates alone with the plain loop alone, no GL: the drawn pair
+// is mostly driver time. Where each quad is in each frame comes from a table made beforehand, so
+// that neither side pays for the benchmark's own motion. Run with SDL_VIDEODRIVER=offscreen where
+// there is no display.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
 
 #include <cmath>
-#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@ constexpr int kQuads = 10000;
 constexpr int kWidth = 320;
 constexpr int kHeight = 568;
 constexpr float kSize = 6.0f;
+constexpr int kCycle = 32;  // frames of motion in the table, played over and over
 using Vertex = HostSpriteLayer::Vertex;
 
 // Where quad i is in frame `frame`: a small circle around its home, turning.
@@ -51,12 +54,19 @@ struct Bench {
     std::vector<HostObject*> clients;
     int frame = 0;
 
+    std::vector<Motion> motions;  // kCycle frames of kQuads each
+
+    const Motion* MotionsOf(int f) const { return &motions[static_cast<size_t>(f % kCycle) * kQuads]; }
+
     // The raw baseline's own buffers.
     GLuint program = 0, vao = 0, vbo = 0, ibo = 0, texture = 0;
     GLint view = -1;
     std::vector<Vertex> raw;
 
     bool Init() {
+        motions.reserve(static_cast<size_t>(kCycle) * kQuads);
+        for (int f = 0; f < kCycle; ++f)
+            for (int i = 0; i < kQuads; ++i) motions.push_back(MotionOf(i, f));
         std::string error;
         SdlWindow::Options options;
         options.width = kWidth;
@@ -73,8 +83,7 @@ struct Bench {
         screen.height = kHeight;
 
         HostObject* cam = scene.Get(scene.Create("Main Camera"));
-        cam->camera = std::make_unique<HostCamera>(cam, &screen);
-        cam->camera->orthographicSize = kHeight / 2.0f;
+        scene.AddCamera(cam->handle(), &screen).orthographicSize = kHeight / 2.0f;
 
         auto tex = std::make_shared<HostTexture>();
         tex->width = tex->height = 4;
@@ -82,8 +91,7 @@ struct Bench {
         HostMaterial material;
         material.mainTex = tex;
         HostObject* obj = scene.Get(scene.Create("SpriteManager_Bench"));
-        obj->spriteLayer = std::make_unique<HostSpriteLayer>(&scene, material);
-        layer = obj->spriteLayer.get();
+        layer = &scene.AddSpriteLayer(obj->handle(), material);
         for (int i = 0; i < kQuads; ++i) {
             const ObjectHandle client = scene.Create("Sprite");
             clients.push_back(scene.Get(client));
@@ -115,12 +123,7 @@ struct Bench {
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(raw.size() * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+        GlShaders::SetVertexLayout();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                      GL_STATIC_DRAW);
@@ -129,12 +132,11 @@ struct Bench {
     }
 
     void MoveAndTransform() {
-        ++frame;
+        const Motion* m = MotionsOf(++frame);
         for (int i = 0; i < kQuads; ++i) {
-            const Motion m = MotionOf(i, frame);
             HostTransform& t = clients[i]->transform;
-            t.position = Vector3(m.x, m.y, 0.0f);
-            t.SetRotationZ(m.angle);
+            t.position = Vector3(m[i].x, m[i].y, 0.0f);
+            t.SetRotationZ(m[i].angle);
             layer->TransformQuad(quads[i]);
         }
     }
@@ -144,19 +146,23 @@ struct Bench {
         glFinish();
     }
 
-    void RawFrame() {
-        ++frame;
+    // The same corners, colours and UVs written straight into a vertex array.
+    void WriteRawVertices() {
+        const Motion* m = MotionsOf(++frame);
         const float h = kSize * 0.5f;
         Vertex* v = raw.data();
         for (int i = 0; i < kQuads; ++i) {
-            const Motion m = MotionOf(i, frame);
-            const double r = static_cast<double>(m.angle) * 0.017453292519943295;
-            const float c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
+            float s = 0.0f, c = 1.0f;
+            ::sincosf(m[i].angle * 0.017453292f, &s, &c);
             const float cx[4] = {-h, -h, h, h}, cy[4] = {h, -h, -h, h};
             const float cu[4] = {0, 0, 1, 1}, cv[4] = {1, 0, 0, 1};
             for (int k = 0; k < 4; ++k)
-                *v++ = {m.x + cx[k] * c - cy[k] * s, m.y + cx[k] * s + cy[k] * c, cu[k], cv[k], 255, 128, 64, 191};
+                *v++ = {m[i].x + cx[k] * c - cy[k] * s, m[i].y + cx[k] * s + cy[k] * c, cu[k], cv[k], 255, 128, 64, 191};
         }
+    }
+
+    void RawFrame() {
+        WriteRawVertices();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, kWidth, kHeight);
         glClearColor(0, 0, 0, 1);
@@ -220,6 +226,15 @@ void BM_BatcherUploadAndDraw(benchmark::State& state) {
     }
 }
 
+void BM_RawVertexLoop(benchmark::State& state) {
+    Bench* b = Shared();
+    if (!b) return state.SkipWithError("no GL context");
+    for (auto _ : state) {
+        b->WriteRawVertices();
+        benchmark::DoNotOptimize(b->raw.data());
+    }
+}
+
 void BM_RawBaseline(benchmark::State& state) {
     Bench* b = Shared();
     if (!b) return state.SkipWithError("no GL context");
@@ -230,6 +245,7 @@ void BM_RawBaseline(benchmark::State& state) {
 
 BENCHMARK(BM_RawBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatcherFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawVertexLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatcherCornerUpdates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatcherUploadAndDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,7 +3,8 @@
 // transforms, corner updates and a UV write whenever the animation frame changes. The ratio of
 // the two is what the sprite layer costs on top of the batcher. The "Drawn" pair adds the GL
 // renderer's upload and draw of the frame; run with SDL_VIDEODRIVER=offscreen where there is no
-// display.
+// display. Where each sprite is in each frame comes from a table made beforehand, so that neither
+// side pays for the benchmark's own motion.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -32,6 +33,7 @@ constexpr float kDuration = 0.5f;   // one pass through them
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kWidth = 320;
 constexpr int kHeight = 568;
+constexpr int kCycle = 32;  // frames of motion in the table, played over and over
 
 struct Motion {
     float x, y, angle;
@@ -73,8 +75,14 @@ struct World {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlRenderer> renderer;
 
+    std::vector<Motion> motions;  // kCycle frames of kSprites each
+    const Motion* MotionsOf(int f) const { return &motions[static_cast<size_t>(f % kCycle) * kSprites]; }
+
     World() {
         JTools::Initialize();
+        motions.reserve(static_cast<size_t>(kCycle) * kSprites);
+        for (int f = 0; f < kCycle; ++f)
+            for (int i = 0; i < kSprites; ++i) motions.push_back(MotionOf(i, f));
         host.screen().width = kWidth;
         host.screen().height = kHeight;
         host.CreateMainCamera();
@@ -125,25 +133,23 @@ struct World {
     }
 
     void SpriteFrame() {
-        ++spriteFrame;
+        const Motion* m = MotionsOf(++spriteFrame);
         for (int i = 0; i < kSprites; ++i) {
-            const Motion m = MotionOf(i, spriteFrame);
             JAnimSprite& s = *sprites[static_cast<size_t>(i)];
-            s.SetPos(m.x, m.y);
-            s.SetRotation(m.angle);
+            s.SetPos(m[i].x, m[i].y);
+            s.SetRotation(m[i].angle);
             s.Update(kDt);
             s.Transform();
         }
     }
 
     void RawFrame() {
-        ++rawFrame;
+        const Motion* m = MotionsOf(++rawFrame);
         const float t = static_cast<float>(rawFrame) * kDt;
         for (int i = 0; i < kSprites; ++i) {
-            const Motion m = MotionOf(i, rawFrame);
             HostTransform& tr = clients[static_cast<size_t>(i)]->transform;
-            tr.position = Vector3(m.x, m.y, 0.0f);
-            tr.SetRotationZ(m.angle);
+            tr.position = Vector3(m[i].x, m[i].y, 0.0f);
+            tr.SetRotationZ(m[i].angle);
             rawLayer->TransformQuad(quads[static_cast<size_t>(i)]);
             const int f = static_cast<int>((t + PhaseOf(i)) / kDuration * kFrames) % kFrames;
             if (f != shownFrame[static_cast<size_t>(i)]) {
@@ -187,8 +193,8 @@ void BM_RawBatcherBaseline(benchmark::State& state) {
 void BM_SpritesFrameDrawn(benchmark::State& state) {
     World& w = Shared();
     if (!w.InitRenderer()) return state.SkipWithError("no GL context");
-    w.host.scene().Find("SpriteManager_Raw")->rendererEnabled = false;
-    w.host.scene().Find("SpriteManager_GameChara")->rendererEnabled = true;
+    w.host.scene().FindSpriteLayer("SpriteManager_Raw")->rendererEnabled = false;
+    w.host.scene().FindSpriteLayer("SpriteManager_GameChara")->rendererEnabled = true;
     for (auto _ : state) {
         w.SpriteFrame();
         w.renderer->DrawFrame(w.host.scene(), w.host.screen());
@@ -198,8 +204,8 @@ void BM_SpritesFrameDrawn(benchmark::State& state) {
 void BM_RawBatcherFrameDrawn(benchmark::State& state) {
     World& w = Shared();
     if (!w.InitRenderer()) return state.SkipWithError("no GL context");
-    w.host.scene().Find("SpriteManager_Raw")->rendererEnabled = true;
-    w.host.scene().Find("SpriteManager_GameChara")->rendererEnabled = false;
+    w.host.scene().FindSpriteLayer("SpriteManager_Raw")->rendererEnabled = true;
+    w.host.scene().FindSpriteLayer("SpriteManager_GameChara")->rendererEnabled = false;
     for (auto _ : state) {
         w.RawFrame();
         w.renderer->DrawFrame(w.host.scene(), w.host.screen());

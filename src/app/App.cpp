@@ -193,6 +193,8 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     if (headless) {
         host.SetFixedFrameTime(1.0f / 60.0f);
         host.SetPacing(false);
+        // Nobody watches a headless run: only the frame the screenshot reads is drawn.
+        host.SetDrawEveryFrame(false);
     }
     if (options.seed) JTools::SetSeed(*options.seed);
 
@@ -202,13 +204,16 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
         return FAILED;
     }
     uint64_t ran = 0;
-    while ((!frames || ran < *frames) && host.RunFrame()) {
+    while (!frames || ran < *frames) {
+        if (frames && ran + 1 == *frames && !screenshot.empty()) host.DrawNextFrame();
+        if (!host.RunFrame()) break;
         // A minimised window's frames do not count: nothing moved in them.
         if (!host.suspended()) ++ran;
     }
 
     int result = OK;
     if (!screenshot.empty()) {
+        host.DrawLastFrame();
         if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot)) {
             out << PROGRAM << ": last frame written to " << screenshot << "\n";
         } else {

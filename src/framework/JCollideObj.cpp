@@ -62,7 +62,7 @@ void JCollideObj::Destroy() {
 
 void JCollideObj::AttachDebugSprite(const char* layerName) {
     if (m_spriteDebug || !m_sceneManagerRef || !Host::Exists()) return;
-    if (!Host::Current().scene().Find(layerName)) return;
+    if (!Host::Current().scene().FindSpriteLayer(layerName)) return;
     m_spriteDebug = std::make_unique<JSprite>(m_sceneManagerRef);
     m_spriteDebug->Create(layerName);
     m_spriteDebug->SetPos(0.0f, 0.0f);

@@ -13,7 +13,7 @@ void JDebugCircleManager::Create(int maxCircles) {
 }
 
 void JDebugCircleManager::CreatePool(int maxCircles) {
-    if (!Host::Current().scene().Find(JGlobal::SPRITEMANAGER_DEBUGCIRCLE)) return;
+    if (!Host::Current().scene().FindSpriteLayer(JGlobal::SPRITEMANAGER_DEBUGCIRCLE)) return;
     m_debugCircleList.reserve(m_debugCircleList.size() + static_cast<size_t>(maxCircles > 0 ? maxCircles : 0));
     for (int i = 0; i < maxCircles; ++i) {
         auto circle = std::make_unique<JDebugCircle>(m_sceneManagerRef);

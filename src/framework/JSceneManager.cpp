@@ -71,10 +71,10 @@ void JSceneManager::SceneStartBase() {
 
     // Debug layers stay dark unless their switches are on.
     if constexpr (!JGlobal::DISPLAY_COLLIDEOBJ && !JGlobal::DISPLAY_DEBUGCIRCLE) {
-        if (HostObject* layer = scene.Find(JGlobal::SPRITEMANAGER_DEBUGCIRCLE)) layer->rendererEnabled = false;
+        if (HostObject* layer = scene.FindSpriteLayer(JGlobal::SPRITEMANAGER_DEBUGCIRCLE)) layer->rendererEnabled = false;
     }
     if constexpr (!JGlobal::DISPLAY_COLLIDEOBJ) {
-        if (HostObject* layer = scene.Find(JGlobal::SPRITEMANAGER_DEBUGBOX)) layer->rendererEnabled = false;
+        if (HostObject* layer = scene.FindSpriteLayer(JGlobal::SPRITEMANAGER_DEBUGBOX)) layer->rendererEnabled = false;
     }
 
     // Camera fit: 640 design pixels wide, 960 to 1136 high, bars beyond that.

@@ -44,8 +44,8 @@ bool JSceneObjects::SetLayerMaterial(std::string_view layerName, const std::stri
     if (!Host::Exists()) return false;
     Host& host = Host::Current();
     const HostMaterial* material = host.resources().LoadMaterial(materialPath);
-    HostObject* layer = host.scene().Find(layerName);
-    if (!material || !layer || !layer->spriteLayer) return false;
+    HostObject* layer = host.scene().FindSpriteLayer(layerName);
+    if (!material || !layer) return false;
     layer->spriteLayer->SetMaterial(*material);
     return true;
 }

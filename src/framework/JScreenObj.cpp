@@ -19,9 +19,7 @@ void JScreenObj::Report(std::string_view text) const {
         JTools::Log(text);
 }
 
-float JScreenObj::Wrap360(float angle) {
-    return angle >= 0.0f && angle < 360.0f ? angle : JTools::NormalizeF(angle, 0.0f, 360.0f);
-}
+float JScreenObj::WrapOutOfRange360(float angle) { return JTools::NormalizeF(angle, 0.0f, 360.0f); }
 
 // ---- Life cycle ----
 
@@ -48,13 +46,11 @@ void JScreenObj::SetState(int newState, bool bForceRestart) {
 
 // ---- Setters ----
 
-void JScreenObj::SetPos(float posX, float posY) { m_pos = Vector2(posX, posY); }
 void JScreenObj::SetPosOffset(float posOffsetX, float posOffsetY) { m_posOffset = Vector2(posOffsetX, posOffsetY); }
 void JScreenObj::SetScale(float scaleX, float scaleY) { m_scale = Vector2(scaleX, scaleY); }
 void JScreenObj::SetScaleOffset(float scaleOffsetX, float scaleOffsetY) {
     m_scaleOffset = Vector2(scaleOffsetX, scaleOffsetY);
 }
-void JScreenObj::SetRotation(float rot) { m_rot = Wrap360(rot); }
 void JScreenObj::SetRotationOffset(float rotOffset) { m_rotOffset = Wrap360(rotOffset); }
 
 void JScreenObj::Show(bool bShow) {

@@ -65,12 +65,12 @@ public:
     virtual void SetEnableCollision(bool bEnable);
 
     // --- The six primitive setters; every convenience setter ends in one of them ---
-    virtual void SetPos(float posX, float posY);
+    virtual void SetPos(float posX, float posY) { m_pos = Vector2(posX, posY); }
     virtual void SetPosOffset(float posOffsetX, float posOffsetY);
     virtual void SetScale(float scaleX, float scaleY);
     virtual void SetScaleOffset(float scaleOffsetX, float scaleOffsetY);
     // Both rotations are kept in [0, 360).
-    virtual void SetRotation(float rot);
+    virtual void SetRotation(float rot) { m_rot = Wrap360(rot); }
     virtual void SetRotationOffset(float rotOffset);
 
     virtual void Show(bool bShow);
@@ -136,7 +136,8 @@ protected:
     // A report line through the scene manager (or the log when there is none).
     void Report(std::string_view text) const;
     // JTools::NormalizeF(angle, 0, 360), without the call for an angle already in range.
-    static float Wrap360(float angle);
+    static float Wrap360(float angle) { return angle >= 0.0f && angle < 360.0f ? angle : WrapOutOfRange360(angle); }
+    static float WrapOutOfRange360(float angle);
 
     JSceneManager* m_sceneManagerRef;
     int m_state = -1;

@@ -52,8 +52,8 @@ void JSprite::Create(const std::string& spriteManagerName, const std::string& sp
 bool JSprite::BuildQuad(const std::string& layerName, Fault missingFault, ObjectHandle& layerRef,
                         HostSpriteLayer::QuadId& quad, ObjectHandle& client) {
     HostScene& scene = Host::Current().scene();
-    HostObject* layerObj = scene.Find(layerName);
-    if (!layerObj || !layerObj->spriteLayer) {
+    HostObject* layerObj = scene.FindSpriteLayer(layerName);
+    if (!layerObj) {
         ReportOnce(missingFault, "[ERROR] JSprite.Create: no sprite layer object \"" + layerName + "\"");
         return false;
     }
@@ -63,10 +63,10 @@ bool JSprite::BuildQuad(const std::string& layerName, Fault missingFault, Object
         ReportOnce(FAULT_NO_TEMPLATE, "[ERROR] JSprite.Create: the scene has no sprite template");
         return false;
     }
-    // Clone may grow the object table; the layer is looked up again rather than kept.
-    layerRef = scene.Find(layerName)->handle();
+    // Objects keep their addresses while the table grows, so the layer found above still holds.
+    layerRef = layerObj->handle();
     client = clone;
-    quad = LayerOf(layerRef)->AddQuad(client);
+    quad = layerObj->spriteLayer->AddQuad(client);
     return true;
 }
 
@@ -162,8 +162,8 @@ void JSprite::Transform() {
 }
 
 void JSprite::SortDrawingOrder(const std::string& spriteManagerName) {
-    HostObject* obj = Host::Current().scene().Find(spriteManagerName);
-    if (!obj || !obj->spriteLayer) {
+    HostObject* obj = Host::Current().scene().FindSpriteLayer(spriteManagerName);
+    if (!obj) {
         JTools::Log("[ERROR] JSprite.SortDrawingOrder: no sprite layer object \"" + spriteManagerName + "\"");
         return;
     }
@@ -439,18 +439,11 @@ void JSprite::UpdateSpriteUVPos() {
         dv = -dv;
     }
 
-    HostSpriteLayer* hit = SpriteLayerHit();
-    const bool bHit = hit && m_spriteHit != HostSpriteLayer::kNoQuad;
     const Vector2 uv(u, v);
-    if (main->GetUV(m_sprite) != uv) {
-        main->SetUV(m_sprite, uv);
-        if (bHit) hit->SetUV(m_spriteHit, uv);
-    }
     const Vector2 dim(du, dv);
-    if (main->GetUVDimensions(m_sprite) != dim) {
-        main->SetUVDimensions(m_sprite, dim);
-        if (bHit) hit->SetUVDimensions(m_spriteHit, dim);
-    }
+    main->SetUVRect(m_sprite, uv, dim);
+    if (m_spriteHit != HostSpriteLayer::kNoQuad)
+        if (HostSpriteLayer* hit = SpriteLayerHit()) hit->SetUVRect(m_spriteHit, uv, dim);
 }
 
 // ---- Queries ----

@@ -1,8 +1,203 @@
 #include "hud/XGameEventGameOver.h"
 
+#include "AtlasLayout.h"
+#include "framework/JSceneManager.h"
+#include "global/XGlobal.h"
+#include "global/XLeaderboard.h"
+#include "global/XSpriteLayerNames.h"
+#include "hud/XGameHUDManager.h"
+#include "hud/XHeroTailSwing.h"
+#include "hud/XGameHUDScore.h"
+#include "hud/XGameHUDTime.h"
 #include "play/XGameManager.h"
+#include "widgets/WidgetParts.h"
+#include "widgets/XBubbleSprite.h"
+#include "widgets/XPopInNewRecord.h"
+#include "widgets/XPopInTrophy.h"
+#include "widgets/XRoundButton.h"
 
-void XGameEventGameOver::OnStandInFinish(int result) {
-    if (static_cast<RESULT>(result) != RESULT::RETRY) return;
-    if (XGameManager* game = XGameManager::Of(m_sceneManagerRef)) game->ResetForNewStage();
+namespace {
+// A readout at (x, y), laid out; its final x.
+float PlaceReadout(JScreenObj& readout, float x, float y) {
+    readout.SetPos(x, y);
+    readout.Transform();
+    return readout.PosFinal().x;
+}
+using L = XSpriteLayerNames;
+namespace A = Atlas::HUDGame;
+constexpr float kTimeAtkFailedStep = 48.0f;
+}  // namespace
+
+XGameEventGameOver::XGameEventGameOver(JSceneManager* sceneManager) : XGameEventOverlay(sceneManager, FADE_OUT) {}
+
+XGameEventGameOver::~XGameEventGameOver() = default;
+
+void XGameEventGameOver::Create() {
+    XGameEventOverlay::Create();
+    m_spriteHeroBody = MakeSprite(L::HUDGAME, 576.0f, 384.0f, A::HeroFallen, 600);
+    m_spriteHeroTail = MakeSprite(L::HUDGAME, 112.0f, 192.0f, A::HeroBigTail, 601);
+    m_spriteHeroTail->SetPosOffset(0.0f, 85.0f);
+    CreateBackdrop();
+    m_spriteGameOver = std::make_unique<XBubbleSprite>(m_sceneManagerRef);
+    WidgetParts::SetUpSprite(*m_spriteGameOver, L::HUDGAME, 384.0f, 80.0f, A::GameOver);
+    m_spriteGameOver->SetDrawLayer(602);
+    m_spriteStageFailed = std::make_unique<XBubbleSprite>(m_sceneManagerRef);
+    WidgetParts::SetUpSprite(*m_spriteStageFailed, L::HUDGAME, 446.0f, 80.0f, A::StageFailed);
+    m_spriteStageFailed->SetDrawLayer(602);
+    m_hudScore = std::make_unique<XGameHUDScore>(m_sceneManagerRef, true);
+    m_hudScore->Create();
+    m_spriteNewRecord = std::make_unique<XPopInNewRecord>(m_sceneManagerRef);
+    m_spriteNewRecord->Create();
+    m_spriteTrophy = std::make_unique<XPopInTrophy>(m_sceneManagerRef);
+    m_spriteTrophy->Create();
+    m_spriteTimeAtkFailed = MakeSprite(L::HUDGAME, 372.0f, 48.0f, A::TimeAtkFailed, 602);
+    // English is the top copy; each next language lies one line lower.
+    const int language = static_cast<int>(XGlobal::m_language);
+    m_spriteTimeAtkFailed->SetUVPos(A::TimeAtkFailed.x,
+                                    A::TimeAtkFailed.FrameY(3) - static_cast<int>(kTimeAtkFailedStep) * language);
+    m_buttonRetry = MakeButton(static_cast<int>(XRoundButton::TYPE::ROUND), 603, &A::LabelRetry);
+    m_buttonExit = MakeButton(static_cast<int>(XRoundButton::TYPE::ROUND), 604, &A::LabelExit);
+    ChangeState(HIDDEN);
+}
+
+void XGameEventGameOver::Destroy() {
+    WidgetParts::DestroyPart(m_spriteHeroBody);
+    WidgetParts::DestroyPart(m_spriteHeroTail);
+    DestroyBackdrop();
+    WidgetParts::DestroyPart(m_spriteGameOver);
+    WidgetParts::DestroyPart(m_spriteStageFailed);
+    WidgetParts::DestroyPart(m_hudScore);
+    WidgetParts::DestroyPart(m_spriteNewRecord);
+    WidgetParts::DestroyPart(m_spriteTrophy);
+    WidgetParts::DestroyPart(m_spriteTimeAtkFailed);
+    WidgetParts::DestroyPart(m_buttonRetry);
+    WidgetParts::DestroyPart(m_buttonExit);
+    XGameEventOverlay::Destroy();
+}
+
+void XGameEventGameOver::Start(int episodeFailed) {
+    m_bNewRecord = false;
+    if (m_spriteBackground) m_spriteBackground->SetAlpha(0.0f);
+    const bool bScore = XGlobal::IsScoreAttackMode();
+    const bool bTime = XGlobal::IsTimeAttackMode();
+    m_spriteGameOver->SetAlpha(bScore || bTime ? 1.0f : 0.0f);
+    m_spriteStageFailed->SetAlpha(XGlobal::IsRPGMode() ? 1.0f : 0.0f);
+    m_hudScore->SetAlpha(bScore ? 1.0f : 0.0f);
+    m_spriteTimeAtkFailed->SetAlpha(bTime ? 1.0f : 0.0f);
+    m_spriteNewRecord->Rearm();
+    m_spriteTrophy->Rearm();
+
+    if (bScore) {
+        const XGameManager* game = XGameManager::Of(m_sceneManagerRef);
+        const int score = game && game->GameHUDManager() && game->GameHUDManager()->HUDScore()
+                              ? game->GameHUDManager()->HUDScore()->GetScore()
+                              : 0;
+        m_hudScore->SetScore(score);
+        if (episodeFailed >= 0 && episodeFailed < XGlobal::NUM_EPISODES) {
+            XGlobal::Leaderboard().SetSubmitScore(episodeFailed, score);
+            if (score > XGlobal::m_highScore[episodeFailed]) {
+                XGlobal::m_highScore[episodeFailed] = score;
+                m_bNewRecord = true;
+            }
+        } else {
+            Report("[ERROR] XGameEventGameOver: no episode " + std::to_string(episodeFailed) + ", nothing recorded");
+        }
+    }
+    StartSlide(true);
+}
+
+void XGameEventGameOver::OnStateEnter() {
+    if (m_state == FADE_IN) {
+        PlayClip(AUDIO_GAMEOVER);
+    } else if (m_state == INPUT) {
+        m_bPlayVoice = true;
+        m_result = RESULT::NONE;
+    }
+}
+
+void XGameEventGameOver::StateExit() {
+    if (m_state != INPUT) return;
+    FadeOutClip(AUDIO_GAMEOVER, SOUND_FADEOUT_DURATION);
+    FadeOutClip(AUDIO_VOICE_STAGEFAILED, SOUND_FADEOUT_DURATION);
+    FadeOutClip(AUDIO_VOICE_GAMEOVER, SOUND_FADEOUT_DURATION);
+}
+
+void XGameEventGameOver::StateUpdate(float /*deltaTime*/) {
+    switch (m_state) {
+        case FADE_IN:
+            if (SlideIn()) ChangeState(INPUT);
+            break;
+        case INPUT:
+            UpdateInput();
+            break;
+        case FADE_OUT:
+            if (SlideOut()) ChangeState(HIDDEN);
+            break;
+        default:
+            break;
+    }
+}
+
+void XGameEventGameOver::UpdateInput() {
+    if (m_bPlayVoice && m_stateTime >= PLAYVOICE_DELAY) {
+        PlayClip(XGlobal::IsRPGMode() ? AUDIO_VOICE_STAGEFAILED : AUDIO_VOICE_GAMEOVER);
+        m_bPlayVoice = false;
+    }
+    if (m_bNewRecord) {
+        if (m_stateTime >= NEWRECORD_DELAY && !m_spriteNewRecord->IsStarted()) m_spriteNewRecord->Start();
+        if (m_stateTime >= TROPHY_DELAY && !m_spriteTrophy->IsStarted()) m_spriteTrophy->Start();
+    }
+    const bool bRetry = m_buttonRetry->IsClicked();
+    const bool bExit = m_buttonExit->IsClicked();
+    if (bRetry) {
+        m_result = RESULT::RETRY;
+        if (XGameManager* game = XGameManager::Of(m_sceneManagerRef)) game->ResetForNewStage();
+        ChangeState(FADE_OUT);
+    } else if (bExit || BackKeyDown()) {
+        m_result = RESULT::EXIT;
+        ChangeState(FADE_OUT);
+    }
+}
+
+void XGameEventGameOver::UpdatePieces(float deltaTime) {
+    m_spriteHeroBody->Update(deltaTime);
+    m_spriteGameOver->Update(deltaTime);
+    m_spriteStageFailed->Update(deltaTime);
+    m_hudScore->Update(deltaTime);
+    m_spriteNewRecord->Update(deltaTime);
+    m_spriteTrophy->Update(deltaTime);
+    m_spriteTimeAtkFailed->Update(deltaTime);
+    m_buttonRetry->Update(deltaTime);
+    m_buttonExit->Update(deltaTime);
+    XHeroTailSwing::Apply(*m_spriteHeroTail, m_sceneManagerRef->SceneTime(), false, deltaTime);
+}
+
+void XGameEventGameOver::TransformPieces() {
+    Place(m_spriteHeroBody.get(), 0.0f, -55.0f);
+    const Vector2 hero = m_spriteHeroBody->PosFinal();
+    m_spriteHeroTail->SetPos(hero.x, hero.y + 176.0f);
+    m_spriteHeroTail->Transform();
+    Place(m_spriteGameOver.get(), 0.0f, 335.0f);
+    Place(m_spriteStageFailed.get(), 0.0f, 335.0f);
+    const float width = m_hudScore->GetDisplayWidth();
+    const float scoreX = PlaceReadout(*m_hudScore, m_posFinal.x + width * 0.5f, m_posFinal.y + 235.0f);
+    Place(m_spriteNewRecord.get(), 0.0f, 180.0f);
+    m_spriteTrophy->SetPos(scoreX - width - 64.0f, m_posFinal.y + 231.0f);
+    m_spriteTrophy->Transform();
+    Place(m_spriteTimeAtkFailed.get(), 0.0f, 235.0f);
+    Place(m_buttonRetry.get(), 100.0f, -315.0f);
+    Place(m_buttonExit.get(), -100.0f, -315.0f);
+}
+
+void XGameEventGameOver::ShowPieces(bool bShow) {
+    if (m_spriteHeroBody) m_spriteHeroBody->Show(bShow);
+    if (m_spriteHeroTail) m_spriteHeroTail->Show(bShow);
+    if (m_spriteGameOver) m_spriteGameOver->Show(bShow);
+    if (m_spriteStageFailed) m_spriteStageFailed->Show(bShow);
+    if (m_hudScore) m_hudScore->Show(bShow);
+    if (m_spriteNewRecord) m_spriteNewRecord->Show(bShow);
+    if (m_spriteTrophy) m_spriteTrophy->Show(bShow);
+    if (m_spriteTimeAtkFailed) m_spriteTimeAtkFailed->Show(bShow);
+    if (m_buttonRetry) m_buttonRetry->Show(bShow);
+    if (m_buttonExit) m_buttonExit->Show(bShow);
 }

@@ -9,34 +9,25 @@
 #include "platform/IAudioDevice.h"
 #include "platform/IRenderer.h"
 
-namespace {
-Host* g_current = nullptr;
-}
-
 Host::Host(std::unique_ptr<IBackend> backend, std::unique_ptr<IPrefStore> prefs)
     : m_backend(std::move(backend)), m_prefs(std::move(prefs)) {
     m_resources.SetRenderer(m_backend->Renderer());
-    if (g_current) {
+    if (s_current) {
         HostLog::Write("[host] instance: a second host was created; the first one stays current");
         return;
     }
-    g_current = this;
+    s_current = this;
 }
 
 Host::~Host() {
     Shutdown();
-    if (g_current == this) g_current = nullptr;
+    if (s_current == this) s_current = nullptr;
 }
 
-Host& Host::Current() {
-    if (!g_current) {
-        HostLog::Write("[host] instance: no host exists");
-        std::abort();
-    }
-    return *g_current;
+void Host::NoHost() {
+    HostLog::Write("[host] instance: no host exists");
+    std::abort();
 }
-
-bool Host::Exists() { return g_current != nullptr; }
 
 IAudioDevice& Host::audio() { return m_backend->Audio(); }
 
@@ -52,15 +43,11 @@ bool Host::LoadScene(const std::string& name) {
 }
 
 HostCamera& Host::CreateCamera(const std::string& objectName) {
-    HostObject* obj = m_scene.Get(m_scene.Create(objectName));
-    obj->camera = std::make_unique<HostCamera>(obj, &m_screen);
-    return *obj->camera;
+    return m_scene.AddCamera(m_scene.Create(objectName), &m_screen);
 }
 
 HostSpriteLayer& Host::CreateSpriteLayer(const std::string& objectName, HostMaterial material) {
-    HostObject* obj = m_scene.Get(m_scene.Create(objectName));
-    obj->spriteLayer = std::make_unique<HostSpriteLayer>(&m_scene, std::move(material));
-    return *obj->spriteLayer;
+    return m_scene.AddSpriteLayer(m_scene.Create(objectName), std::move(material));
 }
 
 HostCamera& Host::CreateMainCamera() { return CreateCamera("Main Camera"); }
@@ -111,8 +98,12 @@ bool Host::RunFrame() {
     if (m_manager) m_manager->OnFrame({m_time.deltaTime(), m_time.timeScale, &m_input});
     audio().Update(m_time.deltaTime());
 
-    if (IRenderer* r = m_backend->Renderer()) r->DrawFrame(m_scene, m_screen);
-    m_backend->Present();
+    m_lastFrameDrawn = m_drawEveryFrame || m_drawRequested || m_quitRequested;
+    if (m_lastFrameDrawn) {
+        m_drawRequested = false;
+        if (IRenderer* r = m_backend->Renderer()) r->DrawFrame(m_scene, m_screen);
+        m_backend->Present();
+    }
     // The frame that asked for a load is shown whole; what the end and start steps write is
     // committed with it.
     ApplyPendingLoad();
@@ -120,6 +111,12 @@ bool Host::RunFrame() {
     m_scene.FlushDestroyed();
     if (m_pace) m_backend->PaceFrame(m_time.targetFrameRate);
     return !m_quitRequested;
+}
+
+void Host::DrawLastFrame() {
+    if (m_lastFrameDrawn || m_shutDown) return;
+    m_lastFrameDrawn = true;
+    if (IRenderer* r = m_backend->Renderer()) r->DrawFrame(m_scene, m_screen);
 }
 
 void Host::Shutdown() {

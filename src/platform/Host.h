@@ -30,8 +30,11 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    static Host& Current();
-    static bool Exists();
+    static Host& Current() {
+        if (!s_current) NoHost();
+        return *s_current;
+    }
+    static bool Exists() { return s_current != nullptr; }
 
     IBackend& backend() { return *m_backend; }
     IPrefStore& Prefs() { return *m_prefs; }
@@ -72,6 +75,13 @@ public:
     void SetFixedFrameTime(float seconds) { m_fixedFrameTime = seconds; }
     // Whether the host waits to hold the target frame rate.
     void SetPacing(bool pace) { m_pace = pace; }
+    // Off: frames are simulated as always but drawn only when asked for with DrawNextFrame (and
+    // the frame that asks to quit, being the last), for runs whose frames nobody watches. What a
+    // run computes does not depend on what it draws.
+    void SetDrawEveryFrame(bool every) { m_drawEveryFrame = every; }
+    void DrawNextFrame() { m_drawRequested = true; }
+    // Draws the scene as it stands when the last frame run was not drawn (a run stopped early).
+    void DrawLastFrame();
     bool suspended() const { return m_suspended; }
 
     // --- System ---
@@ -82,8 +92,11 @@ public:
     bool OpenURL(const std::string& url);
 
 private:
+    [[noreturn]] static void NoHost();
     void ApplyPendingLoad();
     void EndCurrentScene();
+
+    static inline Host* s_current = nullptr;
 
     std::unique_ptr<IBackend> m_backend;
     std::unique_ptr<IPrefStore> m_prefs;
@@ -99,6 +112,9 @@ private:
     std::string m_pendingScene;
     float m_fixedFrameTime = 0.0f;
     bool m_pace = true;
+    bool m_drawEveryFrame = true;
+    bool m_drawRequested = false;
+    bool m_lastFrameDrawn = true;
     bool m_quitRequested = false;
     bool m_suspended = false;
     bool m_shutDown = false;

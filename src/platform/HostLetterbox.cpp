@@ -20,7 +20,7 @@ HostCamera::Rect HostLetterbox::Fit(float aspect, int screenWidth, int screenHei
 }
 
 void HostLetterbox::Update(HostScene& scene, const HostScreen& current, int newWidth, int newHeight) {
-    HostObject* object = scene.Find("Main Camera");
+    HostObject* object = scene.MainCameraObject();
     if (!object || !object->camera) {
         m_camera = {};
         return;

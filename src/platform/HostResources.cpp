@@ -17,6 +17,7 @@ std::shared_ptr<HostTexture> WhiteTexture(const std::string& path, int w, int h)
     tex->width = w > 0 ? w : 1;
     tex->height = h > 0 ? h : 1;
     tex->standIn = true;
+    tex->opaque = true;
     tex->pixels.assign(static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height) * 4, 255);
     return tex;
 }

@@ -1,5 +1,6 @@
 #include "platform/HostScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/HostCamera.h"
@@ -41,7 +42,6 @@ ObjectHandle HostScene::Clone(ObjectHandle templ, Vector3 position, float rotZ) 
     std::unique_ptr<HostText> text;
     if (src->text) text = std::make_unique<HostText>(*src->text);
 
-    // Create may grow the slot table, so the template is not touched after this point.
     const ObjectHandle h = Create(srcName + " (Clone)");
     HostObject* obj = Get(h);
     obj->rendererEnabled = rendererEnabled;
@@ -51,13 +51,6 @@ ObjectHandle HostScene::Clone(ObjectHandle templ, Vector3 position, float rotZ) 
     obj->soundSource = std::move(sound);
     obj->text = std::move(text);
     return h;
-}
-
-HostObject* HostScene::Get(ObjectHandle handle) const {
-    if (handle.index >= m_slots.size()) return nullptr;
-    const Slot& slot = m_slots[handle.index];
-    if (!slot.object || slot.destroyed || slot.generation != handle.generation) return nullptr;
-    return slot.object.get();
 }
 
 HostObject* HostScene::Find(std::string_view name) const {
@@ -79,9 +72,56 @@ void HostScene::KeepAcrossLoads(ObjectHandle handle) {
     if (HostObject* obj = Get(handle)) obj->keepAcrossLoads = true;
 }
 
+void HostScene::Enlist(std::vector<ObjectHandle>& list, ObjectHandle handle) {
+    if (std::find(list.begin(), list.end(), handle) != list.end()) return;
+    const auto at = std::lower_bound(list.begin(), list.end(), handle,
+                                     [](ObjectHandle a, ObjectHandle b) { return a.index < b.index; });
+    list.insert(at, handle);
+}
+
+void HostScene::Unlist(std::vector<ObjectHandle>& list, uint32_t index) {
+    list.erase(std::remove_if(list.begin(), list.end(), [index](ObjectHandle h) { return h.index == index; }),
+               list.end());
+}
+
+HostCamera& HostScene::AddCamera(ObjectHandle object, const HostScreen* screen) {
+    HostObject* obj = Get(object);
+    obj->camera = std::make_unique<HostCamera>(obj, screen);
+    Enlist(m_cameraObjects, object);
+    m_mainCamera = {};
+    return *obj->camera;
+}
+
+HostSpriteLayer& HostScene::AddSpriteLayer(ObjectHandle object, HostMaterial material) {
+    HostObject* obj = Get(object);
+    obj->spriteLayer = std::make_unique<HostSpriteLayer>(this, std::move(material));
+    Enlist(m_layerObjects, object);
+    return *obj->spriteLayer;
+}
+
+HostObject* HostScene::MainCameraObject() const {
+    static constexpr std::string_view kName = "Main Camera";
+    if (HostObject* cached = Get(m_mainCamera); cached && cached->camera) return cached;
+    m_mainCamera = {};
+    for (const ObjectHandle h : m_cameraObjects) {
+        HostObject* o = Get(h);
+        if (o && o->camera && o->name() == kName) {
+            m_mainCamera = h;
+            return o;
+        }
+    }
+    return nullptr;
+}
+
 HostCamera* HostScene::MainCamera() const {
-    HostObject* obj = Find("Main Camera");
+    HostObject* obj = MainCameraObject();
     return obj ? obj->camera.get() : nullptr;
+}
+
+HostObject* HostScene::FindSpriteLayer(std::string_view name) const {
+    for (const ObjectHandle h : m_layerObjects)
+        if (HostObject* o = Get(h); o && o->spriteLayer && o->name() == name) return o;
+    return nullptr;
 }
 
 void HostScene::UnloadScene() {
@@ -92,6 +132,8 @@ void HostScene::UnloadScene() {
 void HostScene::FlushDestroyed() {
     for (const uint32_t index : m_pendingRelease) {
         Slot& slot = m_slots[index];
+        if (!m_cameraObjects.empty()) Unlist(m_cameraObjects, index);
+        if (!m_layerObjects.empty()) Unlist(m_layerObjects, index);
         slot.object.reset();
         slot.destroyed = false;
         ++slot.generation;

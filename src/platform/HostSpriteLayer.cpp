@@ -27,8 +27,9 @@ HostSpriteLayer::HostSpriteLayer(const HostScene* scene, HostMaterial material)
 void HostSpriteLayer::SetMaterial(HostMaterial material) { m_material = std::move(material); }
 
 const HostSpriteLayer::Quad* HostSpriteLayer::Lookup(QuadId quad) const {
-    if (quad < 0 || static_cast<size_t>(quad) >= m_quads.size() || !m_quads[quad].alive) return nullptr;
-    return &m_quads[quad];
+    if (quad.index >= m_quads.size()) return nullptr;
+    const Quad& q = m_quads[quad.index];
+    return q.alive && q.generation == quad.generation ? &q : nullptr;
 }
 
 HostSpriteLayer::Quad* HostSpriteLayer::Lookup(QuadId quad) {
@@ -38,24 +39,28 @@ HostSpriteLayer::Quad* HostSpriteLayer::Lookup(QuadId quad) {
 bool HostSpriteLayer::IsValid(QuadId quad) const { return Lookup(quad) != nullptr; }
 
 HostSpriteLayer::QuadId HostSpriteLayer::AddQuad(ObjectHandle client) {
-    QuadId id;
-    if (!m_freeQuads.empty()) {
-        id = m_freeQuads.back();
-        m_freeQuads.pop_back();
+    uint32_t slot;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
     } else {
-        id = static_cast<QuadId>(m_quads.size());
+        slot = static_cast<uint32_t>(m_quads.size());
         m_quads.emplace_back();
         m_vertices.resize(m_vertices.size() + 4);
     }
-    m_quads[id] = Quad{};
-    m_quads[id].client = client;
-    m_quads[id].alive = true;
+    Quad& q = m_quads[slot];
+    const uint32_t generation = q.generation;
+    q = Quad{};
+    q.generation = generation;
+    q.client = client;
+    q.alive = true;
+    const QuadId id{slot, generation};
     m_order.push_back(id);
     m_orderChanged = true;
     ++m_liveCount;
-    WriteCorners(id);
-    WriteUVs(id);
-    WriteColor(id);
+    WriteCorners(slot);
+    WriteUVs(slot);
+    WriteColor(slot);
     return id;
 }
 
@@ -63,11 +68,14 @@ void HostSpriteLayer::RemoveQuad(QuadId quad) {
     Quad* q = Lookup(quad);
     if (!q) return ReportBadQuad("remove");
     q->alive = false;
+    ++q->generation;
+    if (q->translucent) --m_translucentCount;
+    q->translucent = false;
     m_order.erase(std::find(m_order.begin(), m_order.end(), quad));
     m_orderChanged = true;
-    for (int i = 0; i < 4; ++i) m_vertices[quad * 4 + i] = Vertex{};
-    MarkDirty(quad);
-    m_freeQuads.push_back(quad);
+    for (int i = 0; i < 4; ++i) m_vertices[quad.index * 4 + i] = Vertex{};
+    MarkDirty(quad.index);
+    m_freeSlots.push_back(quad.index);
     --m_liveCount;
 }
 
@@ -76,7 +84,7 @@ void HostSpriteLayer::SetHidden(QuadId quad, bool hidden) {
     if (!q) return ReportBadQuad("hide");
     if (q->hidden == hidden) return;
     q->hidden = hidden;
-    WriteCorners(quad);
+    WriteCorners(quad.index);
 }
 
 bool HostSpriteLayer::IsHidden(QuadId quad) const {
@@ -89,12 +97,12 @@ void HostSpriteLayer::SetSize(QuadId quad, float width, float height) {
     if (!q) return ReportBadQuad("set size");
     q->width = width;
     q->height = height;
-    WriteCorners(quad);
+    WriteCorners(quad.index);
 }
 
 void HostSpriteLayer::TransformQuad(QuadId quad) {
     if (!Lookup(quad)) return ReportBadQuad("transform");
-    WriteCorners(quad);
+    WriteCorners(quad.index);
 }
 
 Vector3 HostSpriteLayer::GetOffset(QuadId quad) const {
@@ -131,13 +139,22 @@ void HostSpriteLayer::SetUV(QuadId quad, Vector2 lowerLeft) {
     Quad* q = Lookup(quad);
     if (!q) return ReportBadQuad("set UV");
     q->uv = lowerLeft;
-    WriteUVs(quad);
+    WriteUVs(quad.index);
 }
 void HostSpriteLayer::SetUVDimensions(QuadId quad, Vector2 dimensions) {
     Quad* q = Lookup(quad);
     if (!q) return ReportBadQuad("set UV dimensions");
     q->uvDim = dimensions;
-    WriteUVs(quad);
+    WriteUVs(quad.index);
+}
+
+void HostSpriteLayer::SetUVRect(QuadId quad, Vector2 lowerLeft, Vector2 dimensions) {
+    Quad* q = Lookup(quad);
+    if (!q) return ReportBadQuad("set UV");
+    if (q->uv == lowerLeft && q->uvDim == dimensions) return;
+    q->uv = lowerLeft;
+    q->uvDim = dimensions;
+    WriteUVs(quad.index);
 }
 
 Color HostSpriteLayer::GetColor(QuadId quad) const {
@@ -148,7 +165,7 @@ void HostSpriteLayer::SetColor(QuadId quad, Color color) {
     Quad* q = Lookup(quad);
     if (!q) return ReportBadQuad("set colour");
     q->color = color;
-    WriteColor(quad);
+    WriteColor(quad.index);
 }
 
 int HostSpriteLayer::GetDrawLayer(QuadId quad) const {
@@ -161,7 +178,7 @@ void HostSpriteLayer::SetDrawLayer(QuadId quad, int drawLayer) {
 
 Vector3 HostSpriteLayer::GetCorner(QuadId quad, int corner) const {
     if (!Lookup(quad) || corner < 0 || corner > 3) return {};
-    const Vertex& v = m_vertices[quad * 4 + corner];
+    const Vertex& v = m_vertices[quad.index * 4 + static_cast<uint32_t>(corner)];
     return {v.x, v.y, 0.0f};
 }
 
@@ -172,7 +189,7 @@ ObjectHandle HostSpriteLayer::GetClient(QuadId quad) const {
 
 void HostSpriteLayer::Sort() {
     std::stable_sort(m_order.begin(), m_order.end(),
-                     [this](QuadId a, QuadId b) { return m_quads[a].drawLayer < m_quads[b].drawLayer; });
+                     [this](QuadId a, QuadId b) { return m_quads[a.index].drawLayer < m_quads[b.index].drawLayer; });
     m_orderChanged = true;
 }
 
@@ -181,61 +198,82 @@ void HostSpriteLayer::ClearChanges() {
     m_orderChanged = false;
 }
 
-void HostSpriteLayer::MarkDirty(QuadId quad) {
-    const uint32_t b = static_cast<uint32_t>(quad);
+void HostSpriteLayer::MarkDirty(uint32_t slot) {
     if (m_dirtyBegin == m_dirtyEnd) {
-        m_dirtyBegin = b;
-        m_dirtyEnd = b + 1;
+        m_dirtyBegin = slot;
+        m_dirtyEnd = slot + 1;
     } else {
-        m_dirtyBegin = std::min(m_dirtyBegin, b);
-        m_dirtyEnd = std::max(m_dirtyEnd, b + 1);
+        m_dirtyBegin = std::min(m_dirtyBegin, slot);
+        m_dirtyEnd = std::max(m_dirtyEnd, slot + 1);
     }
 }
 
-void HostSpriteLayer::WriteCorners(QuadId quad) {
-    const Quad& q = m_quads[quad];
-    Vertex* v = &m_vertices[quad * 4];
+void HostSpriteLayer::WriteCorners(uint32_t slot) {
+    const Quad& q = m_quads[slot];
+    Vertex* v = &m_vertices[slot * 4];
+    MarkDirty(slot);
     if (q.hidden) {
         for (int i = 0; i < 4; ++i) v[i].x = v[i].y = 0.0f;
-        MarkDirty(quad);
         return;
     }
-    const float hw = q.width * 0.5f;
-    const float hh = q.height * 0.5f;
-    const Vector3 local[4] = {
-        {q.offset.x - hw, q.offset.y + hh, q.offset.z},
-        {q.offset.x - hw, q.offset.y - hh, q.offset.z},
-        {q.offset.x + hw, q.offset.y - hh, q.offset.z},
-        {q.offset.x + hw, q.offset.y + hh, q.offset.z},
-    };
+    float hw = q.width * 0.5f;
+    float hh = q.height * 0.5f;
     const HostObject* client = m_scene ? m_scene->Get(q.client) : nullptr;
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 p = client ? client->transform.TransformPoint(local[i]) : local[i];
-        v[i].x = p.x;
-        v[i].y = p.y;
+    if (!client) {
+        v[0].x = v[1].x = q.offset.x - hw;
+        v[2].x = v[3].x = q.offset.x + hw;
+        v[0].y = v[3].y = q.offset.y + hh;
+        v[1].y = v[2].y = q.offset.y - hh;
+        return;
     }
-    MarkDirty(quad);
+    // The centre, then the two rotated half extents: each corner is the centre plus or minus each.
+    const HostTransform& t = client->transform;
+    const float c = t.cosZ(), s = t.sinZ();
+    const float ox = q.offset.x * t.localScale.x, oy = q.offset.y * t.localScale.y;
+    hw *= t.localScale.x;
+    hh *= t.localScale.y;
+    const float cx = t.position.x + ox * c - oy * s;
+    const float cy = t.position.y + ox * s + oy * c;
+    const float ax = hw * c, ay = hw * s;   // along the quad's width
+    const float bx = -hh * s, by = hh * c;  // along its height
+    v[0].x = cx - ax + bx;
+    v[0].y = cy - ay + by;
+    v[1].x = cx - ax - bx;
+    v[1].y = cy - ay - by;
+    v[2].x = cx + ax - bx;
+    v[2].y = cy + ay - by;
+    v[3].x = cx + ax + bx;
+    v[3].y = cy + ay + by;
 }
 
-void HostSpriteLayer::WriteUVs(QuadId quad) {
-    const Quad& q = m_quads[quad];
-    Vertex* v = &m_vertices[quad * 4];
+void HostSpriteLayer::WriteUVs(uint32_t slot) {
+    const Quad& q = m_quads[slot];
+    Vertex* v = &m_vertices[slot * 4];
     v[0].u = q.uv.x;            v[0].v = q.uv.y + q.uvDim.y;
     v[1].u = q.uv.x;            v[1].v = q.uv.y;
     v[2].u = q.uv.x + q.uvDim.x; v[2].v = q.uv.y;
     v[3].u = q.uv.x + q.uvDim.x; v[3].v = q.uv.y + q.uvDim.y;
-    MarkDirty(quad);
+    MarkDirty(slot);
 }
 
-void HostSpriteLayer::WriteColor(QuadId quad) {
-    const Color& c = m_quads[quad].color;
+void HostSpriteLayer::WriteColor(uint32_t slot) {
+    Quad& q = m_quads[slot];
+    const Color& c = q.color;
     const uint8_t r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
-    Vertex* v = &m_vertices[quad * 4];
+    const bool translucent = a < 255;
+    if (translucent != q.translucent) {
+        q.translucent = translucent;
+        if (translucent)
+            ++m_translucentCount;
+        else
+            --m_translucentCount;
+    }
+    Vertex* v = &m_vertices[slot * 4];
     for (int i = 0; i < 4; ++i) {
         v[i].r = r;
         v[i].g = g;
         v[i].b = b;
         v[i].a = a;
     }
-    MarkDirty(quad);
+    MarkDirty(slot);
 }

@@ -5,6 +5,7 @@
 #include "platform/Color.h"
 #include "platform/HostMaterial.h"
 #include "platform/ObjectHandle.h"
+#include "platform/QuadId.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
@@ -16,8 +17,8 @@ class HostScene;
 // slots that changed once per frame.
 class HostSpriteLayer {
 public:
-    using QuadId = int32_t;
-    static constexpr QuadId kNoQuad = -1;
+    using QuadId = ::QuadId;
+    static constexpr QuadId kNoQuad{};
 
     struct Vertex {
         float x, y;
@@ -57,6 +58,8 @@ public:
     Vector2 GetUVDimensions(QuadId quad) const;
     void SetUV(QuadId quad, Vector2 lowerLeft);
     void SetUVDimensions(QuadId quad, Vector2 dimensions);
+    // Both at once; the quad is written only when either differs.
+    void SetUVRect(QuadId quad, Vector2 lowerLeft, Vector2 dimensions);
 
     Color GetColor(QuadId quad) const;
     void SetColor(QuadId quad, Color color);
@@ -72,6 +75,8 @@ public:
     void Sort();
 
     size_t QuadCount() const { return m_liveCount; }
+    // Quads whose colour has an alpha below 1 (hidden ones included).
+    size_t TranslucentQuadCount() const { return m_translucentCount; }
 
     // For the renderer: four vertices per slot, the slots in drawing order, and what changed.
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
@@ -91,24 +96,27 @@ private:
         Vector2 uvDim;
         Color color = Color::white();
         int drawLayer = 0;
+        uint32_t generation = 1;
         bool hidden = false;
         bool alive = false;
+        bool translucent = false;
     };
 
     const Quad* Lookup(QuadId quad) const;
     Quad* Lookup(QuadId quad);
-    void WriteCorners(QuadId quad);
-    void WriteUVs(QuadId quad);
-    void WriteColor(QuadId quad);
-    void MarkDirty(QuadId quad);
+    void WriteCorners(uint32_t slot);
+    void WriteUVs(uint32_t slot);
+    void WriteColor(uint32_t slot);
+    void MarkDirty(uint32_t slot);
 
     const HostScene* m_scene;
     HostMaterial m_material;
     std::vector<Quad> m_quads;
     std::vector<Vertex> m_vertices;
     std::vector<QuadId> m_order;
-    std::vector<QuadId> m_freeQuads;
+    std::vector<uint32_t> m_freeSlots;
     size_t m_liveCount = 0;
+    size_t m_translucentCount = 0;
     int m_layerOrder = 0;
     uint32_t m_dirtyBegin = 0;
     uint32_t m_dirtyEnd = 0;

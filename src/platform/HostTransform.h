@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
 // A scene object's transform: position, rotation about z (degrees, counter-clockwise) and scale.
@@ -13,13 +14,21 @@ public:
     void SetEulerAngles(Vector3 e) { SetRotationZ(e.z); }
     float rotationZ() const { return m_rotZ; }
     void SetRotationZ(float degrees);
+    // Cosine and sine of the rotation, kept so that transforming many points (quad corners, shape
+    // vertices) costs no trigonometry.
+    float cosZ() const { return m_cosSin.x; }
+    float sinZ() const { return m_cosSin.y; }
 
-    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 TransformPoint(Vector3 local) const {
+        const float sx = local.x * localScale.x;
+        const float sy = local.y * localScale.y;
+        const float c = m_cosSin.x, s = m_cosSin.y;
+        return {position.x + sx * c - sy * s, position.y + sx * s + sy * c, position.z + local.z * localScale.z};
+    }
     Vector2 TransformPoint(Vector2 local) const { return TransformPoint(Vector3(local)).xy(); }
 
 private:
     float m_rotZ = 0.0f;
-    // Cached so that transforming many points (quad corners, shape vertices) costs no trig.
-    float m_cos = 1.0f;
-    float m_sin = 0.0f;
+    // Written as one pair: readers load both at once, right after a turn.
+    Vector2 m_cosSin{1.0f, 0.0f};
 };

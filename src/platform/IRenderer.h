@@ -10,7 +10,8 @@ struct HostTexture;
 class IRenderer {
 public:
     virtual ~IRenderer() = default;
-    // Decodes an image file into a texture; null when it cannot be read.
+    // A texture of an image file's size whose pixels are decoded once a frame draws it (off the
+    // drawing thread); null when the file already shows that it cannot be drawn.
     virtual std::shared_ptr<HostTexture> LoadTexture(const std::string& filePath) = 0;
     virtual void DrawFrame(const HostScene& scene, const HostScreen& screen) = 0;
     // Writes the last drawn frame as PNG.

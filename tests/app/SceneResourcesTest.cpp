@@ -5,9 +5,14 @@
 #include <string>
 
 #include "app/SceneLayers.h"
+#include "platform/Host.h"
 #include "platform/HostResources.h"
+#include "platform/HostSpriteLayer.h"
 #include "platform/HostTexture.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/NullAudioDevice.h"
 #include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlWindow.h"
 
 // The stand-in asset folder the build writes: every picture the scene tables name must be a real
@@ -38,11 +43,54 @@ TEST(SceneResources, EveryAtlasTheScenesNameLoadsFromTheAssetFolder) {
         EXPECT_FALSE(tex->standIn) << atlas << " is not in " << root;
         EXPECT_EQ(tex->width, width) << atlas;
         EXPECT_EQ(tex->height, height) << atlas;
-        EXPECT_EQ(tex->pixels.size(), static_cast<size_t>(width) * height * 4) << atlas;
+        const HostImage image = tex->TakeImage();
+        ASSERT_FALSE(image.empty()) << atlas << ": " << image.error;
+        EXPECT_EQ(image.width, width) << atlas;
+        EXPECT_EQ(image.height, height) << atlas;
     };
     for (const char* scene : {SceneLayers::LOGO_SCENE, SceneLayers::TITLE_SCENE, SceneLayers::GAME_SCENE}) {
         for (const auto& layer : SceneLayers::ForScene(scene)) check(layer.atlas);
         for (const auto& m : SceneLayers::ExtraMaterials(scene)) check(m.atlas);
     }
     EXPECT_EQ(checked.size(), 20u);
+}
+
+// Of the five episode backgrounds the play scene declares, only the one a layer draws is decoded;
+// the one swapped in later is decoded when it is first drawn.
+TEST(SceneResources, ThePlaySceneDecodesOnlyTheBackgroundItShows) {
+    std::string error;
+    SdlWindow::Options options;
+    options.width = 64;
+    options.height = 64;
+    options.offscreen = true;
+    options.vsync = false;
+    auto window = SdlWindow::Create(options, error);
+    ASSERT_TRUE(window) << error;
+    auto backendOwner = std::make_unique<SdlBackend>(std::move(window), std::make_unique<NullAudioDevice>());
+    SdlBackend& backend = *backendOwner;
+    Host host(std::move(backendOwner), std::make_unique<MemoryPrefStore>());
+    host.resources().SetAssetRoot(std::string(VORLU_BINARY_DIR) + "/assets");
+    backend.ReadScreenSize(host.screen());
+    host.CreateMainCamera().orthographicSize = 568.0f;
+    ASSERT_TRUE(SceneLayers::CreateLayers(host, SceneLayers::GAME_SCENE));
+    HostSpriteLayer& background = *host.scene().FindSpriteLayer("SpriteManager_Background")->spriteLayer;
+    const auto quad = background.AddQuad(host.scene().Create("Back"));
+    background.SetUVDimensions(quad, {1, 1});
+    background.SetSize(quad, 640, 1136);
+
+    auto texture = [&](const char* material) { return host.resources().LoadMaterial(material)->mainTex; };
+    backend.renderer().DrawFrame(host.scene(), host.screen());
+    EXPECT_NE(texture("Material/MatBack01")->rendererId, 0u) << "the background shown is the first episode's";
+    for (const char* later : {"Material/MatBack02", "Material/MatBack03", "Material/MatBack04", "Material/MatBack05"}) {
+        EXPECT_TRUE(texture(later)->HasDecode()) << later << " was decoded";
+        EXPECT_EQ(texture(later)->rendererId, 0u) << later;
+    }
+    EXPECT_TRUE(host.scene().FindSpriteLayer("SpriteManager_Tutorial")->spriteLayer->material().mainTex->HasDecode())
+        << "a layer with nothing to draw";
+
+    background.SetMaterial(*host.resources().LoadMaterial("Material/MatBack03"));
+    backend.renderer().DrawFrame(host.scene(), host.screen());
+    EXPECT_NE(texture("Material/MatBack03")->rendererId, 0u);
+    EXPECT_FALSE(texture("Material/MatBack03")->HasDecode());
+    EXPECT_TRUE(texture("Material/MatBack04")->HasDecode());
 }

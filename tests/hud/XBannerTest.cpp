@@ -9,7 +9,11 @@
 #include "hud/XStageClear.h"
 #include "play/XGameManager.h"
 #include "support/GlobalStateGuard.h"
+#include "hud/XGameEventManager.h"
+#include "hud/XGameEventPaused.h"
+#include "support/OverlayDriver.h"
 #include "support/PlayFixture.h"
+#include "widgets/XRoundButton.h"
 
 namespace {
 using G = XGameManager;
@@ -169,6 +173,8 @@ TEST(Banners, APauseMidSlideFreezesTheBannerDimmedAndResumingGoesOn) {
     EXPECT_FLOAT_EQ(banner.GetReadySprite()->GetAlpha(), 0.1f);
     play.Step(20);
     EXPECT_FLOAT_EQ(banner.Pos().x, x);
+    const XGameEventPaused& pause = *game.GameEventManager()->GameEventPaused();
+    ASSERT_TRUE(OverlayDriver::Tap(play, pause, *pause.ButtonResume()));
     ASSERT_GT(play.StepUntilState(G::PLAY), 0);
     EXPECT_FLOAT_EQ(banner.Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(banner.StageSprite()->GetAlpha(), 1.0f);

@@ -10,7 +10,11 @@
 #include "global/XGlobal.h"
 #include "hud/XGameHUDManager.h"
 #include "play/XGameManager.h"
+#include "hud/XGameEventManager.h"
+#include "hud/XGameEventPaused.h"
+#include "support/OverlayDriver.h"
 #include "support/PlayFixture.h"
+#include "widgets/XRoundButton.h"
 
 // The first three stages of episode 1 played through, the readouts showing what the player
 // earned. The hero is steered with the strip and picks up gems dropped into the gem pool, as a
@@ -109,9 +113,11 @@ TEST(HUDEpisode, TheFirstThreeStagesShowWhatThePlayerEarned) {
                 EXPECT_EQ(number.GetNumber(), gains[k]) << k;
             }
             if (stage == 2) {
-                // A pause from the HUD's button on the way; the stand-in pause overlay resumes.
+                // A pause from the HUD's button on the way, and back through the overlay's Resume.
                 play.Tap(hud.ButtonPause()->Pos());
                 ASSERT_GT(play.StepUntilState(G::PAUSED, 5), 0);
+                const XGameEventPaused& pause = *game.GameEventManager()->GameEventPaused();
+                ASSERT_TRUE(OverlayDriver::Tap(play, pause, *pause.ButtonResume()));
                 ASSERT_GT(play.StepUntilState(G::PLAY), 0);
             }
             if (mode == MODE::SCOREATTACK_MODE) {

@@ -5,6 +5,8 @@
 
 #include "platform/HostCamera.h"
 #include "platform/HostSceneComponent.h"
+#include "platform/HostScreen.h"
+#include "platform/HostSpriteLayer.h"
 #include "platform/IRenderer.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/NullBackend.h"
@@ -22,6 +24,7 @@ public:
     }
     void OnFrame(const HostFrame&) override {
         m_log.push_back(m_name + ":frame");
+        if (m_quit) m_host.Quit();
         if (!m_next.empty()) {
             m_host.LoadScene(m_next);
             // The load waits for the frame to end: this scene's objects are still there.
@@ -32,6 +35,7 @@ public:
     void OnSceneEnd() override { m_log.push_back(m_name + ":end"); }
 
     std::string m_next;
+    bool m_quit = false;
     ObjectHandle m_object;
 
 private:
@@ -116,6 +120,77 @@ TEST(HostScene, FrameThatAsksForALoadIsDrawnBeforeTheLoad) {
     const std::vector<std::string> expected = {"A:start", "A:frame", "object-alive", "draw:A-object", "A:end",
                                                "B:start", "B:frame", "draw:B-object", "B:end"};
     EXPECT_EQ(log, expected);
+}
+
+// Every frame runs; only the frames asked for, the last one of a run stopped early and the one that
+// quits are drawn.
+TEST(HostScene, FramesNobodyWatchesRunWithoutBeingDrawn) {
+    std::vector<std::string> log;
+    Host host(std::make_unique<DrawingBackend>(log), std::make_unique<MemoryPrefStore>());
+    host.SetFixedFrameTime(1.0f / 60.0f);
+    host.SetPacing(false);
+    host.SetDrawEveryFrame(false);
+    RecordingScene* scene = nullptr;
+    host.RegisterScene("A", [&](Host& h) {
+        auto s = std::make_unique<RecordingScene>(h, "A", log);
+        scene = s.get();
+        return s;
+    });
+    ASSERT_TRUE(host.Start("A"));
+    ASSERT_TRUE(host.RunFrame());
+    ASSERT_TRUE(host.RunFrame());
+    host.DrawLastFrame();
+    host.DrawLastFrame();
+    host.DrawNextFrame();
+    ASSERT_TRUE(host.RunFrame());
+    host.DrawLastFrame();  // drawn already
+    scene->m_quit = true;
+    EXPECT_FALSE(host.RunFrame());
+    host.DrawLastFrame();
+
+    const std::vector<std::string> expected = {"A:start", "A:frame", "A:frame", "draw:A-object",
+                                               "A:frame", "draw:A-object", "A:frame", "draw:A-object"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(HostScene, CamerasAndLayersAreFoundAmongTheLiveOnesOnly) {
+    HostScene scene;
+    HostScreen screen;
+    EXPECT_EQ(scene.MainCamera(), nullptr);
+    const ObjectHandle plain = scene.Create("SpriteManager_Chara");
+    const ObjectHandle layer = scene.Create("SpriteManager_Chara");
+    scene.AddSpriteLayer(layer, HostMaterial{});
+    EXPECT_EQ(scene.FindSpriteLayer("SpriteManager_Chara"), scene.Get(layer)) << "an object of that name without a layer";
+    EXPECT_EQ(scene.FindSpriteLayer("SpriteManager_Hud"), nullptr);
+
+    scene.AddCamera(scene.Create("Background Camera"), &screen);
+    EXPECT_EQ(scene.MainCamera(), nullptr);
+    const ObjectHandle main = scene.Create("Main Camera");
+    HostCamera& camera = scene.AddCamera(main, &screen);
+    EXPECT_EQ(scene.MainCamera(), &camera);
+
+    std::vector<std::string> cameras;
+    scene.ForEachCamera([&](const HostObject& o) { cameras.push_back(o.name()); });
+    EXPECT_EQ(cameras, (std::vector<std::string>{"Background Camera", "Main Camera"}));
+
+    scene.Destroy(layer);
+    scene.Destroy(main);
+    EXPECT_EQ(scene.MainCamera(), nullptr) << "gone at once, before the end of the frame";
+    EXPECT_EQ(scene.FindSpriteLayer("SpriteManager_Chara"), nullptr);
+    scene.FlushDestroyed();
+    // New objects in the freed slots: only what is attached to them counts, and once.
+    const ObjectHandle again = scene.Create("Main Camera");
+    ASSERT_EQ(again.index, main.index);
+    EXPECT_EQ(scene.MainCamera(), nullptr) << "no camera on the new object yet";
+    const ObjectHandle layerAgain = scene.Create("SpriteManager_Chara");
+    ASSERT_EQ(layerAgain.index, layer.index);
+    EXPECT_EQ(scene.FindSpriteLayer("SpriteManager_Chara"), nullptr);
+    scene.AddSpriteLayer(layerAgain, HostMaterial{});
+    scene.AddSpriteLayer(layerAgain, HostMaterial{});
+    int layers = 0;
+    scene.ForEachSpriteLayer([&](const HostObject&) { ++layers; });
+    EXPECT_EQ(layers, 1);
+    EXPECT_NE(scene.Get(plain), nullptr);
 }
 
 TEST(HostScene, HandlesOfDestroyedObjectsStopResolvingAndSlotsAreReused) {

@@ -57,8 +57,8 @@ TEST_F(LayerFixture, HiddenQuadsLieAtTheOriginAndComeBackWhole) {
     layer.SetColor(q, Color(1, 0, 0, 0.5f));
     layer.SetHidden(q, false);
     ExpectCorner(q, 1, 19, 19);
-    EXPECT_EQ(layer.Vertices()[q * 4].r, 255);
-    EXPECT_EQ(layer.Vertices()[q * 4].a, 128);
+    EXPECT_EQ(layer.Vertices()[q.index * 4].r, 255);
+    EXPECT_EQ(layer.Vertices()[q.index * 4].a, 128);
 }
 
 TEST_F(LayerFixture, MirroredUVs) {
@@ -66,10 +66,10 @@ TEST_F(LayerFixture, MirroredUVs) {
     layer.SetUV(q, {0.3984375f, 0});
     layer.SetUVDimensions(q, {-0.015625f, 0.03125f});
     const auto& v = layer.Vertices();
-    EXPECT_FLOAT_EQ(v[q * 4 + 0].u, 0.3984375f);  // top-left takes the right edge of the frame
-    EXPECT_FLOAT_EQ(v[q * 4 + 2].u, 0.3828125f);
-    EXPECT_FLOAT_EQ(v[q * 4 + 0].v, 0.03125f);
-    EXPECT_FLOAT_EQ(v[q * 4 + 1].v, 0.0f);
+    EXPECT_FLOAT_EQ(v[q.index * 4 + 0].u, 0.3984375f);  // top-left takes the right edge of the frame
+    EXPECT_FLOAT_EQ(v[q.index * 4 + 2].u, 0.3828125f);
+    EXPECT_FLOAT_EQ(v[q.index * 4 + 0].v, 0.03125f);
+    EXPECT_FLOAT_EQ(v[q.index * 4 + 1].v, 0.0f);
 }
 
 TEST_F(LayerFixture, SortIsStableAndOnlyOnRequest) {
@@ -84,18 +84,33 @@ TEST_F(LayerFixture, SortIsStableAndOnlyOnRequest) {
     EXPECT_EQ(layer.DrawOrder(), (std::vector<HostSpriteLayer::QuadId>{b, a, c}));
 }
 
-TEST_F(LayerFixture, RemovedSlotsAreReused) {
+TEST_F(LayerFixture, RemovedSlotsAreReusedUnderANewId) {
     const auto a = AddAt({0, 0, 0});
     const auto b = AddAt({0, 0, 0});
     layer.SetColor(a, Color(0, 0, 0, 0));
+    EXPECT_EQ(layer.TranslucentQuadCount(), 1u);
     layer.RemoveQuad(a);
     EXPECT_FALSE(layer.IsValid(a));
     EXPECT_EQ(layer.QuadCount(), 1u);
+    EXPECT_EQ(layer.TranslucentQuadCount(), 0u) << "a removed quad no longer counts";
     const auto c = AddAt({0, 0, 0});
-    EXPECT_EQ(c, a);
+    EXPECT_EQ(c.index, a.index) << "the slot is reused";
+    EXPECT_NE(c, a);
     EXPECT_EQ(layer.GetColor(c), Color::white()) << "a reused slot starts fresh";
     EXPECT_EQ(layer.DrawOrder(), (std::vector<HostSpriteLayer::QuadId>{b, c}));
-    // Calls on a removed quad are ignored, not undefined.
-    layer.RemoveQuad(99);
-    EXPECT_EQ(layer.GetCorner(99, 0), Vector3());
+
+    // The old id names nothing any more: calls on it leave the quad now in its slot alone.
+    EXPECT_FALSE(layer.IsValid(a));
+    layer.SetColor(a, Color(1, 0, 0, 0.5f));
+    layer.SetSize(a, 50, 50);
+    layer.RemoveQuad(a);
+    EXPECT_TRUE(layer.IsValid(c));
+    EXPECT_EQ(layer.GetColor(c), Color::white());
+    EXPECT_EQ(layer.GetWidth(c), 0.0f);
+    EXPECT_EQ(layer.QuadCount(), 2u);
+    EXPECT_EQ(layer.TranslucentQuadCount(), 0u);
+    // Nor do ids that never were.
+    layer.RemoveQuad({99, 1});
+    EXPECT_EQ(layer.GetCorner({99, 1}, 0), Vector3());
+    EXPECT_FALSE(layer.IsValid(HostSpriteLayer::kNoQuad));
 }

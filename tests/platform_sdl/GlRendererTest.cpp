@@ -55,6 +55,29 @@ protected:
 };
 }  // namespace
 
+namespace {
+std::string WritePng(const std::string& name, const uint8_t* pixels, int w, int h, Uint32 format, int bytesPerPixel) {
+    const std::string path = std::string(VORLU_BINARY_DIR) + "/" + name;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), w, h, bytesPerPixel * 8,
+                                                        w * bytesPerPixel, format);
+    EXPECT_NE(s, nullptr);
+    if (s) {
+        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    return path;
+}
+
+std::shared_ptr<HostTexture> FileTexture(const GlRenderer& renderer, const std::string& path, int w, int h) {
+    auto tex = std::make_shared<HostTexture>();
+    tex->path = path;
+    tex->width = w;
+    tex->height = h;
+    tex->decode = renderer.ImageDecoder(path);
+    return tex;
+}
+}  // namespace
+
 // Each frame uploads only what the batcher marked; every step checks what must and must not show.
 TEST_F(RendererTest, LaterFramesShowExactlyTheChangesMade) {
     HostSpriteLayer& layer = WhiteLayer();
@@ -95,7 +118,7 @@ TEST_F(RendererTest, LaterFramesShowExactlyTheChangesMade) {
 
     // A removed slot is reused by the next quad, at its own place.
     const auto reused = Square(layer, -60, -50, Color(1, 0, 0, 1));
-    EXPECT_EQ(reused, q0);
+    EXPECT_EQ(reused.index, q0.index);
     f = Draw();
     EXPECT_TRUE(Near(AtWorld(f, -60, -50), kRed, 0));
     EXPECT_TRUE(Near(AtWorld(f, -60, 0), kBlack, 0));
@@ -161,6 +184,53 @@ TEST_F(RendererTest, CamerasClearAndDrawByTheirSettings) {
     EXPECT_EQ(renderer->lastFrameStats().drawCalls, 2);
 }
 
+// The whole frame is cleared only where no camera clears all of it; nothing of an earlier frame
+// shows through either way.
+TEST_F(RendererTest, WhatNoCameraClearsIsBlack) {
+    HostSpriteLayer& layer = WhiteLayer();
+    const auto q = Square(layer, 0, 0);
+    HostCamera& main = *scene.MainCamera();
+    main.backgroundColor = Color(0, 0, 1, 1);
+    Frame f = Draw();
+    EXPECT_TRUE(Near(f.At(2, 2), {0, 0, 255}, 0)) << "the full-screen camera's clear is the frame's";
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kWhite, 0));
+
+    main.clearFlags = HostCamera::ClearFlags::Nothing;
+    layer.RemoveQuad(q);
+    f = Draw();
+    EXPECT_TRUE(Near(f.At(2, 2), kBlack, 0));
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kBlack, 0)) << "the removed quad of the last frame";
+
+    main.clearFlags = HostCamera::ClearFlags::SolidColor;
+    main.rect = {0.0f, 0.0f, 0.5f, 1.0f};
+    f = Draw();
+    EXPECT_TRUE(Near(f.At(2, 2), {0, 0, 255}, 0));
+    EXPECT_TRUE(Near(f.At(kWidth - 3, 2), kBlack, 0)) << "a camera over part of the screen clears only that part";
+}
+
+TEST_F(RendererTest, PicturesDecodeOnlyOnceAFrameDrawsThem) {
+    const uint8_t rgba[4] = {0, 255, 0, 255};
+    const std::string path = WritePng("one_green.png", rgba, 1, 1, SDL_PIXELFORMAT_RGBA32, 4);
+    HostObject& shown = AddLayerObject("Shown", FileTexture(*renderer, path, 1, 1), 0);
+    HostObject& empty = AddLayerObject("Empty", FileTexture(*renderer, path, 1, 1), 1);
+    HostObject& off = AddLayerObject("Off", FileTexture(*renderer, path, 1, 1), 2);
+    Square(*shown.spriteLayer, -50, 0);
+    Square(*off.spriteLayer, 50, 0);
+    off.rendererEnabled = false;
+    const Frame f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, -50, 0), kGreen, 0));
+    EXPECT_TRUE(Near(AtWorld(f, 50, 0), kBlack, 0));
+    const HostTexture& shownTex = *shown.spriteLayer->material().mainTex;
+    EXPECT_FALSE(shownTex.HasDecode());
+    EXPECT_NE(shownTex.rendererId, 0u);
+    EXPECT_TRUE(empty.spriteLayer->material().mainTex->HasDecode()) << "a layer without quads";
+    EXPECT_TRUE(off.spriteLayer->material().mainTex->HasDecode()) << "a layer switched off";
+
+    off.rendererEnabled = true;
+    EXPECT_TRUE(Near(AtWorld(Draw(), 50, 0), kGreen, 0));
+    EXPECT_FALSE(off.spriteLayer->material().mainTex->HasDecode());
+}
+
 TEST_F(RendererTest, UnusableCamerasAndScreensDrawNothingAndSayWhy) {
     LogLines log;
     WhiteLayer();
@@ -216,36 +286,68 @@ TEST_F(RendererTest, TexturesWithoutUsablePixelsDrawWhite) {
     EXPECT_EQ(log.Containing("Atlas/Broken.png"), 1) << "once, not every frame";
 }
 
-TEST_F(RendererTest, LoadsPicturesWithTheFirstRowAtTheBottom) {
-    const std::string path = std::string(VORLU_BINARY_DIR) + "/two_rows.png";
-    {
-        // Top row red, bottom row blue, as an image file stores them (top first).
-        uint8_t rgba[2 * 2 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 128};
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba, 2, 2, 32, 8, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-        SDL_FreeSurface(s);
-    }
-    const auto tex = renderer->LoadTexture(path);
-    ASSERT_NE(tex, nullptr);
-    EXPECT_EQ(tex->width, 2);
-    EXPECT_EQ(tex->height, 2);
-    ASSERT_EQ(tex->pixels.size(), 16u);
-    EXPECT_EQ(tex->pixels[2], 255) << "first row: the bottom one, blue";
-    EXPECT_EQ(tex->pixels[7], 128) << "alpha kept";
-    EXPECT_EQ(tex->pixels[8], 255) << "second row: red";
 
-    // v 0 .. 0.5 is the bottom row.
-    HostSpriteLayer& layer = *AddLayerObject("Layer", tex, 0).spriteLayer;
-    AddQuad(layer, {0, 0}, {40, 40}, {0, 0}, {1, 0.5f});
-    EXPECT_TRUE(Near(AtWorld(Draw(), -10, 0), {0, 0, 255}, 8));
+// Decoded rows go to GL untouched, top row first; drawing still counts v from the bottom row.
+TEST_F(RendererTest, DecodedPicturesDrawWithTheFirstRowAtTheBottom) {
+    // Top row red, bottom row blue, as an image file stores them (top first).
+    const uint8_t rgba[2 * 2 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 128};
+    const std::string path = WritePng("two_rows.png", rgba, 2, 2, SDL_PIXELFORMAT_RGBA32, 4);
+    const HostImage image = renderer->ImageDecoder(path)();
+    ASSERT_FALSE(image.empty()) << image.error;
+    EXPECT_EQ(image.width, 2);
+    EXPECT_EQ(image.height, 2);
+    EXPECT_EQ(image.channels, 4);
+    EXPECT_EQ(image.rows[0], 255) << "the file's first row, red, where the file has it";
+    EXPECT_EQ(image.rows[image.pitch + 2], 255) << "then the blue row";
+    EXPECT_EQ(image.rows[image.pitch + 7], 128) << "alpha kept";
 
+    HostSpriteLayer& layer = *AddLayerObject("Layer", FileTexture(*renderer, path, 2, 2), 0).spriteLayer;
+    AddQuad(layer, {-30, 0}, {40, 40}, {0, 0}, {1, 0.5f});     // v 0 .. 0.5: the bottom row
+    AddQuad(layer, {30, 0}, {40, 40}, {0, 0.5f}, {1, 0.5f});   // v 0.5 .. 1: the top row
+    const Frame f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, -40, 0), {0, 0, 255}, 8));
+    EXPECT_TRUE(Near(AtWorld(f, 30, 0), kRed, 8));
+}
+
+// A picture without alpha stays three bytes a pixel and, being opaque, covers what lies under it
+// exactly as blending would; a quad of lower alpha over it is still blended.
+TEST_F(RendererTest, PicturesWithoutAlphaAreOpaque) {
+    const uint8_t rgb[3 * 3 * 3] = {0, 200, 0, 0, 200, 0, 0, 200, 0, 0, 200, 0, 0, 200, 0,
+                                    0, 200, 0, 0, 200, 0, 0, 200, 0, 0, 200, 0};
+    const std::string path = WritePng("green_rgb.png", rgb, 3, 3, SDL_PIXELFORMAT_RGB24, 3);
+    const HostImage image = renderer->ImageDecoder(path)();
+    ASSERT_FALSE(image.empty()) << image.error;
+    EXPECT_EQ(image.channels, 3);
+
+    HostSpriteLayer& under = WhiteLayer("Under", 0);
+    Square(under, 0, 0, Color(1, 0, 0, 1));
+    HostObject& over = AddLayerObject("Over", FileTexture(*renderer, path, 3, 3), 1);
+    AddQuad(*over.spriteLayer, {0, 0}, {40, 40}, {0, 0}, {1, 1});
+    Frame f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), {0, 200, 0}, 0));
+    EXPECT_TRUE(over.spriteLayer->material().mainTex->opaque);
+
+    const auto faded = AddQuad(*over.spriteLayer, {0, 0}, {40, 40}, {0, 0}, {1, 1});
+    over.spriteLayer->SetColor(faded, Color(1, 1, 1, 0.5f));
+    over.spriteLayer->RemoveQuad(over.spriteLayer->DrawOrder().front());
+    f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), {128, 100, 0}, 2)) << "half of the red below shows through";
+}
+
+TEST_F(RendererTest, UnreadablePicturesDrawWhiteAndSayWhyOnce) {
     LogLines log;
-    EXPECT_EQ(renderer->LoadTexture(std::string(VORLU_BINARY_DIR) + "/no_such_picture.png"), nullptr);
+    EXPECT_TRUE(renderer->ImageDecoder(std::string(VORLU_BINARY_DIR) + "/no_such_picture.png")().empty());
     const std::string junk = std::string(VORLU_BINARY_DIR) + "/not_a_picture.png";
     std::ofstream(junk) << "this is not a picture";
-    EXPECT_EQ(renderer->LoadTexture(junk), nullptr);
-    EXPECT_EQ(log.Containing("cannot read"), 2);
+    const HostImage image = renderer->ImageDecoder(junk)();
+    EXPECT_TRUE(image.empty());
+    EXPECT_FALSE(image.error.empty());
+
+    HostSpriteLayer& layer = *AddLayerObject("Layer", FileTexture(*renderer, junk, 8, 8), 0).spriteLayer;
+    Square(layer, 0, 0, Color(0, 1, 0, 1));
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
+    EXPECT_EQ(log.Containing("cannot read \"" + junk), 1);
 }
 
 TEST_F(RendererTest, PictureDeclaringMoreThanTheGpuTakesIsRefusedBeforeDecoding) {

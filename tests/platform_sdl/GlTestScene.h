@@ -74,7 +74,7 @@ protected:
                           Color background = Color::black(), uint32_t mask = 0xffffffffu, Vector3 pos = {}) {
         HostObject* obj = scene.Get(scene.Create(name));
         obj->transform.position = pos;
-        obj->camera = std::make_unique<HostCamera>(obj, &screen);
+        scene.AddCamera(obj->handle(), &screen);
         obj->camera->depth = depth;
         obj->camera->rect = rect;
         obj->camera->orthographicSize = orthoSize;
@@ -91,7 +91,7 @@ protected:
         m.mainTex = std::move(texture);
         m.blend = blend;
         m.shader = shader;
-        obj->spriteLayer = std::make_unique<HostSpriteLayer>(&scene, m);
+        scene.AddSpriteLayer(obj->handle(), m);
         obj->spriteLayer->SetLayerOrder(order);
         return *obj;
     }

@@ -200,7 +200,7 @@ TEST_F(SdlBackendTest, MinimisedOrBackgroundSuspendsAndQuitIsReported) {
 TEST_F(SdlBackendTest, ResizedWindowKeepsTheCameraPictureAndScriptRunsAfterEvents) {
     HostScene scene;
     HostObject* obj = scene.Get(scene.Create("Main Camera"));
-    obj->camera = std::make_unique<HostCamera>(obj, &screen);
+    scene.AddCamera(obj->handle(), &screen);
     backend->SetScene(&scene);
     std::vector<uint64_t> scriptFrames;
     backend->SetInputScript([&](uint64_t frame, HostInput& in) {

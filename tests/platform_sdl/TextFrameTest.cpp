@@ -13,6 +13,7 @@
 #include "framework/JTextDisplay.h"
 #include "framework/JTimeDisplay.h"
 #include "platform/HostCamera.h"
+#include "platform/HostResources.h"
 #include "support/SpriteTestScene.h"
 
 // A text line, numbers and a clock drawn headless in the stand-in fonts of the built HUD atlas,
@@ -43,9 +44,10 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OpenScene(kBackColor));
 
-        const std::string atlasPath = std::string(VORLU_BINARY_DIR) + "/assets/" + Atlas::HUDGame::PATH;
-        auto atlas = renderer->LoadTexture(atlasPath);
-        ASSERT_NE(atlas, nullptr) << atlasPath << " is missing: build the vorlu_assets target";
+        HostResources resources(std::string(VORLU_BINARY_DIR) + "/assets");
+        resources.SetRenderer(renderer.get());
+        auto atlas = resources.LoadTexture(Atlas::HUDGame::PATH, Atlas::HUDGame::WIDTH, Atlas::HUDGame::HEIGHT);
+        ASSERT_FALSE(atlas->standIn) << Atlas::HUDGame::PATH << " is missing: build the vorlu_assets target";
         ASSERT_EQ(atlas->width, Atlas::HUDGame::WIDTH);
         HostMaterial hud;
         hud.name = kLayer;

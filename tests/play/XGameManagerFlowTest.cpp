@@ -16,12 +16,20 @@
 #include "game/XParticleManager.h"
 #include "game/XRangManager.h"
 #include "game/XStoneManager.h"
+#include "hud/XGameEventEpisodeClear.h"
+#include "hud/XGameEventGameOver.h"
+#include "hud/XGameEventLevelUp.h"
 #include "hud/XGameEventManager.h"
+#include "hud/XGameEventPaused.h"
+#include "hud/XGameEventWeaponUpgrade.h"
 #include "hud/XGameHUDManager.h"
 #include "hud/XGetReady.h"
 #include "hud/XStageClear.h"
 #include "play/XGameManager.h"
+#include "support/OverlayDriver.h"
 #include "support/PlayFixture.h"
+#include "widgets/XBubbleNumber.h"
+#include "widgets/XRoundButton.h"
 
 namespace {
 using G = XGameManager;
@@ -45,6 +53,21 @@ void ClearStage(PlayFixture& play) {
     HideEnemies(play.Game());
     const int stage = XGlobal::m_stage;
     ASSERT_GT(play.StepUntil([&] { return XGlobal::m_stage != stage; }, 60 * 20), 0) << "stage " << stage;
+}
+
+// Moves through every results screen with the back key.
+void LeaveResults(PlayFixture& play) {
+    const XGameEventEpisodeClear& results = *play.Game().GameEventManager()->GameEventEpisodeClear();
+    for (int screen = 0; screen < 6 && !results.IsHidden(); ++screen) {
+        ASSERT_TRUE(OverlayDriver::Back(play, results));
+        play.StepUntil([&] { return results.State() != XGameEventEpisodeClear::FADE_OUT; }, 60);
+    }
+    EXPECT_TRUE(results.IsHidden());
+}
+
+void PressRetry(PlayFixture& play) {
+    const XGameEventGameOver& over = *play.Game().GameEventManager()->GameEventGameOver();
+    ASSERT_TRUE(OverlayDriver::Tap(play, over, *over.ButtonRetry()));
 }
 
 int SaveCount(const PlayFixture& play) { return play.CountLog("SaveProgress at Slot" + std::to_string(XGlobal::m_saveSlot)); }
@@ -164,7 +187,8 @@ TEST(XGameManagerFlow, TheLastStageEndsTheEpisodeAndTheSceneLeavesForTheTitle) {
     ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR), 0);
     EXPECT_EQ(XGlobal::m_stage, 12);
     EXPECT_EQ(XGlobal::m_stageUnlocked[0], unlockedBefore);
-    EXPECT_EQ(game.GameEventManager()->GameEventEpisodeClear()->Episode(), 0);
+    EXPECT_EQ(game.GameEventManager()->GameEventEpisodeClear()->EpisodeNumber()->GetNumber(), 1);
+    LeaveResults(play);
     ASSERT_GT(play.StepUntilState(G::FADEOUT), 0);
     EXPECT_EQ(SaveCount(play), 0);
     ASSERT_GT(play.StepUntil([&] { return play.SceneName() == "Title"; }), 0);
@@ -217,10 +241,9 @@ TEST(XGameManagerFlow, AGameOverRetryRestartsByMode) {
         const int fellAt = XGlobal::m_stage;
         XGlobal::m_life = 0;
         game.MainChara()->SetState(XMainChara::DEAD, true);
-        game.GameEventManager()->GameEventGameOver()->StandInSetResult(XGameEventGameOver::RESULT::RETRY);
         play.Step();
         ASSERT_EQ(game.State(), G::GAMEOVER);
-        EXPECT_EQ(game.GameEventManager()->GameEventGameOver()->Episode(), 0);
+        PressRetry(play);
         ASSERT_GT(play.StepUntilState(G::PLAY), 0);
         EXPECT_EQ(XGlobal::m_stage, c.mode == XGlobal::GAMEMODE::RPG_MODE ? fellAt : 0);
         EXPECT_EQ(XGlobal::m_life, c.life);
@@ -235,6 +258,9 @@ TEST(XGameManagerFlow, AGameOverExitLeavesThroughTheFadeOut) {
     G& game = play.Game();
     ToPlay(play);
     game.MainChara()->SetState(XMainChara::DEAD, true);
+    play.Step();
+    const XGameEventGameOver& over = *game.GameEventManager()->GameEventGameOver();
+    ASSERT_TRUE(OverlayDriver::Tap(play, over, *over.ButtonExit()));
     ASSERT_GT(play.StepUntilState(G::FADEOUT), 0);
     ASSERT_GT(play.StepUntil([&] { return play.SceneName() == "Title"; }), 0);
     EXPECT_EQ(SaveCount(play), 1);
@@ -250,12 +276,12 @@ TEST(XGameManagerFlow, ALevelUpBeatsAPauseInTheSameFrameAndGoesOnToTheUpgrade) {
     play.Step();
     EXPECT_EQ(game.State(), G::LEVELUP);
     EXPECT_FALSE(game.LevelUpPending());
-    EXPECT_EQ(game.GameEventManager()->GameEventLevelUp()->StartCount(), 1);
+    EXPECT_EQ(game.GameEventManager()->GameEventLevelUp()->State(), XGameEventLevelUp::FADE_IN);
     XGlobal::m_statusLevel = 2;
     ASSERT_GT(play.StepUntilState(G::UPGRADE), 0);
     EXPECT_EQ(game.GameHUDManager()->HUDLevel()->LevelNumber()->GetNumber(), 2) << "the HUD follows the level-up";
-    ASSERT_GT(play.StepUntilState(G::PLAY), 0);
-    EXPECT_EQ(game.GameEventManager()->GameEventPaused()->StartCount(), 0);
+    ASSERT_GT(play.StepUntilState(G::PLAY), 0) << "with no point to spend the upgrade lets go by itself";
+    EXPECT_TRUE(game.GameEventManager()->GameEventPaused()->IsHidden()) << "the pause was never started";
 }
 
 // Leaving by the pause overlay's exit saves once and, in the role-playing mode, queues the
@@ -273,7 +299,7 @@ TEST(XGameManagerFlow, ExitThroughThePauseSavesOnceAndQueuesTheExperienceInRpg) 
         play.PressKey(HostInput::Key::Escape);
         play.Step();
         ASSERT_EQ(game.State(), G::PAUSED);
-        game.GameEventManager()->GameEventPaused()->StandInSetResult(XGameEventPaused::RESULT::EXIT);
+        ASSERT_TRUE(OverlayDriver::Back(play, *game.GameEventManager()->GameEventPaused()));
         ASSERT_GT(play.StepUntilState(G::FADEOUT), 0);
         ASSERT_GT(play.StepUntil([] { return XGlobal::m_bShowStageSelect; }), 0);
         const uint64_t writes = play.Store().WriteCount();
@@ -293,7 +319,10 @@ TEST(XGameManagerFlow, ThePauseButtonPausesAndTheOverlayResumes) {
     play.Tap(button);
     ASSERT_GT(play.StepUntilState(G::PAUSED, 10), 0);
     EXPECT_FALSE(game.GameHUDManager()->HUDTime()->IsTimerOn());
+    const XGameEventPaused& pause = *game.GameEventManager()->GameEventPaused();
+    ASSERT_TRUE(OverlayDriver::Tap(play, pause, *pause.ButtonResume()));
     ASSERT_GT(play.StepUntilState(G::PLAY), 0);
+    EXPECT_EQ(pause.Result(), XGameEventPaused::RESULT::RESUME);
     EXPECT_TRUE(game.GameHUDManager()->HUDTime()->IsTimerOn());
 }
 
@@ -339,7 +368,8 @@ TEST(XGameManagerFlow, PlayStandsStillOutsideThePlayState) {
     play.Step(20);
     EXPECT_FLOAT_EQ(game.MainChara()->Pos().y, heroY);
     EXPECT_FLOAT_EQ(game.GetReady()->StateTime(), bannerTime);
-    EXPECT_GT(game.GameEventManager()->GameEventPaused()->StateTime(), 0.3f);
+    EXPECT_EQ(game.GameEventManager()->GameEventPaused()->State(), XGameEventPaused::INPUT)
+        << "the overlay slid in meanwhile";
 }
 
 // The boss and the enemies wait for the get-ready banner; the hero does not.
@@ -512,8 +542,9 @@ TEST(XGameManagerFlow, PoolsRunDuringTheBannerAndAreResetOnlyOnARetry) {
     ClearStage(play);
     EXPECT_TRUE(across->Shown()) << "a new stage leaves the pools alone";
 
-    game.GameEventManager()->GameEventGameOver()->StandInSetResult(XGameEventGameOver::RESULT::RETRY);
     game.MainChara()->SetState(XMainChara::DEAD, true);
+    play.Step();
+    PressRetry(play);
     ASSERT_GT(play.StepUntilState(G::PLAY), 0);
     EXPECT_FALSE(across->Shown()) << "a retry hides every particle";
 }
@@ -561,7 +592,8 @@ TEST(XGameManagerFlow, TheChosenSlotsProgressIsPlayedAndSavedBackToIt) {
     play.PressKey(HostInput::Key::Escape);
     play.Step();
     ASSERT_EQ(game.State(), G::PAUSED);
-    game.GameEventManager()->GameEventPaused()->StandInSetResult(XGameEventPaused::RESULT::EXIT);
+    const XGameEventPaused& pause = *game.GameEventManager()->GameEventPaused();
+    ASSERT_TRUE(OverlayDriver::Tap(play, pause, *pause.ButtonExit()));
     ASSERT_GT(play.StepUntil([&] { return play.SceneName() == "Title"; }), 0);
     EXPECT_EQ(play.Store().GetInt("Slot2_StageUnlocked[0]"), 3);
     EXPECT_EQ(play.Store().GetInt("Slot2_StatusExp"), 500);

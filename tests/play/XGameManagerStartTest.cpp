@@ -10,6 +10,7 @@
 #include "game/XGameSoundTable.h"
 #include "game/XMainChara.h"
 #include "hud/XGetReady.h"
+#include "framework/JSpriteButton.h"
 #include "hud/XTutorial.h"
 #include "platform/HostAudioClip.h"
 #include "platform/HostObject.h"
@@ -159,6 +160,11 @@ TEST(XGameManagerStart, WithTheTutorialOnItRunsFirstAndTheGetReadyBannerFollowsI
     ASSERT_NE(game.Tutorial(), nullptr);
     EXPECT_TRUE(play.Object(XGameLayers::TUTORIAL)->rendererEnabled);
     EXPECT_EQ(game.GetReady()->State(), XGetReady::HIDDEN);
+    for (int page = 0; page < XTutorial::NUM_PAGES; ++page) {
+        ASSERT_GT(play.StepUntil([&] { return game.Tutorial()->State() == XTutorial::INPUT; }), 0) << page;
+        play.Tap(game.Tutorial()->ButtonNext()->PosFinal());
+        play.Step();
+    }
     ASSERT_GT(play.StepUntil([&] { return game.Tutorial() == nullptr; }), 0);
     EXPECT_EQ(game.GetReady()->State(), XGetReady::START);
     EXPECT_FALSE(XGlobal::m_bShowTutorial);

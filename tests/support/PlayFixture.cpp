@@ -69,7 +69,7 @@ PlayFixture::PlayFixture(PlayOptions options)
     XGlobal::m_gameMode = options.mode;
     XGlobal::m_episode = options.episode;
     XGlobal::m_stage = options.stage;
-    XGlobal::m_bShowTutorial = options.bTutorial;
+    if (!options.bTutorialFromSlot) XGlobal::m_bShowTutorial = options.bTutorial;
     XGlobal::m_bSoundOn = options.bSoundOn;
     XGlobal::m_bMusicOn = options.bMusicOn;
 

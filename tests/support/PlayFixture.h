@@ -29,6 +29,8 @@ struct PlayOptions {
     int episode = 0;  // 0-based, as the game counts
     int stage = 0;    // 0-based
     bool bTutorial = false;
+    // The tutorial flag as the slot's stored progress has it, instead of bTutorial.
+    bool bTutorialFromSlot = false;
     bool bSoundOn = true;
     bool bMusicOn = true;
     // Store entries written before the game starts (the slot's progress is loaded from them).

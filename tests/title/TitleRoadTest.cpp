@@ -3,8 +3,10 @@
 #include "hud/XGameEventManager.h"
 #include "hud/XGameEventPaused.h"
 #include "play/XGameManager.h"
+#include "support/OverlayDriver.h"
 #include "title/TitleSteps.h"
 #include "title/XLogoManager.h"
+#include "widgets/XRoundButton.h"
 
 using namespace TitleSteps;
 
@@ -42,7 +44,8 @@ TEST(TitleRoad, FromTheLogoThroughAStageAndBackToTheMainMenu) {
 
     play.PressKey(HostInput::Key::Escape);
     ASSERT_GT(play.StepUntilState(XGameManager::PAUSED, 10), 0);
-    play.Game().GameEventManager()->GameEventPaused()->StandInSetResult(XGameEventPaused::RESULT::EXIT);
+    const XGameEventPaused& pause = *play.Game().GameEventManager()->GameEventPaused();
+    ASSERT_TRUE(OverlayDriver::Tap(play, pause, *pause.ButtonExit()));
     ASSERT_GT(play.StepUntil([&] { return InTitle(play); }, 180), 0);
     EXPECT_TRUE(XGlobal::m_bShowStageSelect);
     EXPECT_EQ(play.Store().GetInt("Slot0_Episode", -1), 0);

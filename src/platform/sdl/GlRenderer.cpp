@@ -33,24 +33,80 @@ void SetBlend(HostMaterial::Blend blend) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void ConfigureVertexLayout() {
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(GlShaders::kPositionAttribute);
-    glVertexAttribPointer(GlShaders::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(GlShaders::kUVAttribute);
-    glVertexAttribPointer(GlShaders::kUVAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(GlShaders::kColorAttribute);
-    glVertexAttribPointer(GlShaders::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
-}
-
 // Camera rectangles are normalised; a rectangle reaching outside the screen is cut to it.
 int ToPixel(float normalised, int size) {
     if (!std::isfinite(normalised)) return 0;
     const float px = std::round(std::clamp(normalised, 0.0f, 1.0f) * static_cast<float>(size));
     return static_cast<int>(px);
+}
+
+struct PixelRect {
+    int x0, y0, x1, y1;
+};
+PixelRect CameraPixels(const HostCamera& camera, int width, int height) {
+    return {ToPixel(camera.rect.x, width), ToPixel(camera.rect.y, height), ToPixel(camera.rect.x + camera.rect.width, width),
+            ToPixel(camera.rect.y + camera.rect.height, height)};
+}
+
+// Decodes on whatever thread runs it; logging waits for the renderer, which owns the log keys.
+HostImage DecodeFile(const std::string& filePath, int maxTextureSize) {
+    HostImage image;
+    if (const std::string why = PngHeader::Check(filePath, maxTextureSize); !why.empty()) {
+        image.error = "it " + why;
+        return image;
+    }
+    SDL_Surface* surface = IMG_Load(filePath.c_str());
+    if (!surface) {
+        image.error = IMG_GetError();
+        return image;
+    }
+    // Files with or without alpha in eight bits a channel are uploaded as they are; anything else
+    // (palettes, grey, 16 bits) becomes RGBA8.
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) {
+            image.error = std::string("cannot convert: ") + SDL_GetError();
+            return image;
+        }
+        surface = converted;
+    }
+    if (surface->w <= 0 || surface->h <= 0 || surface->w > maxTextureSize || surface->h > maxTextureSize) {
+        image.error = "it is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
+                      ", more than the GPU takes (" + std::to_string(maxTextureSize) + ")";
+        SDL_FreeSurface(surface);
+        return image;
+    }
+    image.width = surface->w;
+    image.height = surface->h;
+    image.channels = surface->format->BytesPerPixel;
+    image.pitch = surface->pitch;
+    image.rows = static_cast<const uint8_t*>(surface->pixels);
+    image.owner = std::shared_ptr<void>(surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
+    return image;
+}
+
+// Rows `pitch` bytes apart as GL's unpack state; false when GL cannot step over such rows.
+bool SetUnpackRows(int width, int channels, int pitch) {
+    const int packed = width * channels;
+    if (pitch == packed) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        return true;
+    }
+    for (const int align : {2, 4, 8})
+        if (pitch == (packed + align - 1) / align * align) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, align);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            return true;
+        }
+    if (pitch % channels == 0 && pitch > packed) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / channels);
+        return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -65,6 +121,8 @@ GlRenderer::GlRenderer(SdlWindow& window) : m_window(window) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     m_frameLayers.reserve(32);
     m_frameCameras.reserve(8);
+    // The PNG loader sets itself up on first use; done here, before any decode on a worker.
+    IMG_Init(IMG_INIT_PNG);
 }
 
 void GlRenderer::SetStatsOverlay(bool shown) {
@@ -72,6 +130,7 @@ void GlRenderer::SetStatsOverlay(bool shown) {
         m_overlay.reset();
     } else if (!m_overlay) {
         m_overlay = std::make_unique<GlStatsOverlay>();
+        m_bWindowWatched = true;
     }
 }
 
@@ -115,8 +174,14 @@ bool GlRenderer::BuildPrograms() {
     for (Program* p : {&m_sprite, &m_silhouette}) {
         p->view = glGetUniformLocation(p->id, "uView");
         p->texture = glGetUniformLocation(p->id, "uTexture");
+        p->flipV = glGetUniformLocation(p->id, "uFlipV");
     }
     return true;
+}
+
+HostTexture::Decode GlRenderer::ImageDecoder(const std::string& filePath) const {
+    const int maxSize = m_maxTextureSize;
+    return [filePath, maxSize] { return DecodeFile(filePath, maxSize); };
 }
 
 std::shared_ptr<HostTexture> GlRenderer::LoadTexture(const std::string& filePath) {
@@ -125,39 +190,15 @@ std::shared_ptr<HostTexture> GlRenderer::LoadTexture(const std::string& filePath
         ReportOnce("load:" + filePath, [&] { return "cannot read \"" + filePath + "\", which " + why; });
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(filePath.c_str());
-    if (!loaded) {
-        ReportOnce("load:" + filePath, [&] { return "cannot read \"" + filePath + "\": " + IMG_GetError(); });
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        ReportOnce("load:" + filePath, [&] { return "cannot convert \"" + filePath + "\": " + SDL_GetError(); });
-        return nullptr;
-    }
-    if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > m_maxTextureSize || rgba->h > m_maxTextureSize) {
-        ReportOnce("load:" + filePath, [&] {
-            return "\"" + filePath + "\" is " + std::to_string(rgba->w) + " x " + std::to_string(rgba->h) +
-                   ", more than the GPU takes (" + std::to_string(m_maxTextureSize) + ")";
-        });
-        SDL_FreeSurface(rgba);
-        return nullptr;
-    }
+    std::string error;
+    int width = 0, height = 0;
+    PngHeader::ReadSize(filePath, width, height, error);
+    // The header gives the size a scene needs now; the pixels wait until a frame draws them.
     auto tex = std::make_shared<HostTexture>();
     tex->path = filePath;
-    tex->width = rgba->w;
-    tex->height = rgba->h;
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    tex->pixels.resize(row * static_cast<size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    // Image files store the top row first; atlas coordinates start at the bottom.
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&tex->pixels[row * static_cast<size_t>(rgba->h - 1 - y)], src + static_cast<size_t>(y) * rgba->pitch,
-                    row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    tex->width = width;
+    tex->height = height;
+    tex->decode = ImageDecoder(filePath);
     return tex;
 }
 
@@ -167,24 +208,19 @@ uint32_t GlRenderer::BindTexture(const std::shared_ptr<HostTexture>& texture) {
         for (const auto& [id, tex] : m_textures)
             if (id == texture->rendererId && tex.lock() == texture) return id;
     }
-    const size_t expected = static_cast<size_t>(std::max(texture->width, 0)) *
-                            static_cast<size_t>(std::max(texture->height, 0)) * 4;
-    const bool usable = !texture->pixels.empty() && texture->pixels.size() == expected &&
-                        texture->width <= m_maxTextureSize && texture->height <= m_maxTextureSize;
-    if (!usable)
-        ReportOnce("tex:" + texture->path,
-                   [&] { return "texture \"" + texture->path + "\" has no usable pixels, drawn white"; });
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // An unusable texture still gets an id of its own (plain white), so it is looked at only once.
-    static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
-    if (usable)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture->pixels.data());
-    else
+    if (!UploadPixels(*texture)) {
+        // An unusable texture still gets an id of its own (plain white), so it is looked at only once.
+        static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhite);
+        texture->topRowFirst = false;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Scrolling strips and beams move u past 1.
@@ -195,6 +231,46 @@ uint32_t GlRenderer::BindTexture(const std::shared_ptr<HostTexture>& texture) {
     std::vector<uint8_t>().swap(texture->pixels);
     m_textures.emplace_back(id, texture);
     return id;
+}
+
+bool GlRenderer::UploadPixels(HostTexture& texture) {
+    if (texture.HasDecode()) {
+        // The decoder's rows go to GL as they are, top row first: the shader turns v over.
+        const HostImage image = texture.TakeImage();
+        if (image.empty()) {
+            ReportOnce("tex:" + texture.path, [&] { return "cannot read \"" + texture.path + "\": " + image.error; });
+            return false;
+        }
+        if (image.width != texture.width || image.height != texture.height)
+            ReportOnce("size:" + texture.path, [&] {
+                return "\"" + texture.path + "\" changed size while loading; its pictures may be cut wrongly";
+            });
+        if (!SetUnpackRows(image.width, image.channels, image.pitch)) {
+            ReportOnce("tex:" + texture.path, [&] { return "\"" + texture.path + "\" has rows GL cannot read"; });
+            return false;
+        }
+        const bool rgb = image.channels == 3;
+        glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, image.width, image.height, 0, rgb ? GL_RGB : GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.rows);
+        texture.topRowFirst = true;
+        if (rgb) texture.opaque = true;
+        return true;
+    }
+    const size_t expected = static_cast<size_t>(std::max(texture.width, 0)) *
+                            static_cast<size_t>(std::max(texture.height, 0)) * 4;
+    const bool usable = !texture.pixels.empty() && texture.pixels.size() == expected &&
+                        texture.width <= m_maxTextureSize && texture.height <= m_maxTextureSize;
+    if (!usable) {
+        ReportOnce("tex:" + texture.path,
+                   [&] { return "texture \"" + texture.path + "\" has no usable pixels, drawn white"; });
+        return false;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels.data());
+    texture.topRowFirst = false;
+    return true;
 }
 
 void GlRenderer::ReleaseDeadTextures() {
@@ -256,7 +332,7 @@ GlRenderer::GpuLayer& GlRenderer::GpuFor(const HostObject& object) {
     glGenBuffers(1, &g.ibo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    ConfigureVertexLayout();
+    GlShaders::SetVertexLayout();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBindVertexArray(0);
     m_layers.push_back(g);
@@ -289,7 +365,7 @@ void GlRenderer::Upload(HostSpriteLayer& layer, GpuLayer& gpu) {
         m_indexScratch.resize(order.size() * 6);
         uint32_t* out = m_indexScratch.data();
         for (const HostSpriteLayer::QuadId q : order) {
-            const uint32_t base = static_cast<uint32_t>(q) * 4;
+            const uint32_t base = q.index * 4;
             *out++ = base;
             *out++ = base + 1;
             *out++ = base + 2;
@@ -344,18 +420,14 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
-    // What no camera covers is black, even when no camera clears.
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
 
     // Every batcher hands its changes over once per frame, drawn or not, so that nothing is
     // uploaded twice and a layer switched on again shows its current state.
     m_frameLayers.clear();
     m_frameCameras.clear();
+    scene.ForEachCamera([&](const HostObject& object) { m_frameCameras.emplace_back(object.camera.get(), &object); });
     const size_t layersBefore = m_layers.size();
-    scene.ForEach([&](const HostObject& object) {
-        if (object.camera) m_frameCameras.emplace_back(object.camera.get(), &object);
-        if (!object.spriteLayer) return;
+    scene.ForEachSpriteLayer([&](const HostObject& object) {
         GpuLayer& gpu = GpuFor(object);
         gpu.seen = true;
         Upload(*object.spriteLayer, gpu);
@@ -370,6 +442,27 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
         for (const GpuLayer& g : m_layers)
             if (g.owner == d.object->handle()) d.gpu = &g;
 
+    // Pictures decode only once a frame draws them (atlases no layer shows never do), each on a
+    // worker of its own; each is uploaded as its layer is drawn, and its decoded copy freed.
+    for (const DrawLayer& d : m_frameLayers)
+        if (d.gpu && d.gpu->indexCount > 0)
+            if (const auto& tex = d.layer->material().mainTex; tex && tex->rendererId == 0) tex->StartDecoding();
+
+    // What no camera covers is black, even when no camera clears; a camera that clears the whole
+    // screen does that anyway.
+    bool cleared = false;
+    if (m_ready)
+        for (const auto& entry : m_frameCameras) {
+            const PixelRect r = CameraPixels(*entry.first, width, height);
+            if (entry.first->clearFlags == HostCamera::ClearFlags::SolidColor && r.x0 == 0 && r.y0 == 0 &&
+                r.x1 == width && r.y1 == height)
+                cleared = true;
+        }
+    if (!cleared) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
     // Insertion sorts: a handful of entries, stable, and no allocation.
     for (size_t i = 1; i < m_frameLayers.size(); ++i)
         for (size_t j = i; j > 0 && m_frameLayers[j - 1].layer->layerOrder() > m_frameLayers[j].layer->layerOrder(); --j)
@@ -378,21 +471,16 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
         for (size_t j = i; j > 0 && m_frameCameras[j - 1].first->depth > m_frameCameras[j].first->depth; --j)
             std::swap(m_frameCameras[j - 1], m_frameCameras[j]);
 
-    if (m_ready) {
-        glEnable(GL_BLEND);
+    if (m_ready)
         for (const auto& [camera, object] : m_frameCameras) DrawCamera(*camera, *object, width, height);
-        glDisable(GL_BLEND);
-    }
+    glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     m_hasFrame = true;
     PresentToWindow(width, height);
 }
 
 void GlRenderer::DrawCamera(const HostCamera& camera, const HostObject& cameraObject, int width, int height) {
-    const int x0 = ToPixel(camera.rect.x, width);
-    const int y0 = ToPixel(camera.rect.y, height);
-    const int x1 = ToPixel(camera.rect.x + camera.rect.width, width);
-    const int y1 = ToPixel(camera.rect.y + camera.rect.height, height);
+    const auto [x0, y0, x1, y1] = CameraPixels(camera, width, height);
     if (x1 <= x0 || y1 <= y0) return;
     glViewport(x0, y0, x1 - x0, y1 - y0);
     glScissor(x0, y0, x1 - x0, y1 - y0);
@@ -426,7 +514,18 @@ void GlRenderer::DrawCamera(const HostCamera& camera, const HostObject& cameraOb
         glUniform1i(program.texture, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, BindTexture(material.mainTex));
-        SetBlend(material.blend);
+        glUniform1f(program.flipV, material.mainTex && material.mainTex->topRowFirst ? 1.0f : 0.0f);
+        // Opaque texels under opaque vertex colours replace what is below: blending would give the
+        // same bytes at the cost of reading the frame back.
+        const bool opaque = material.shader == HostMaterial::Shader::Sprite &&
+                            material.blend == HostMaterial::Blend::Alpha &&
+                            (!material.mainTex || material.mainTex->opaque) && d.layer->TranslucentQuadCount() == 0;
+        if (opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            SetBlend(material.blend);
+        }
         glBindVertexArray(d.gpu->vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.gpu->indexCount), GL_UNSIGNED_INT, nullptr);
         ++m_stats.drawCalls;
@@ -436,6 +535,9 @@ void GlRenderer::DrawCamera(const HostCamera& camera, const HostObject& cameraOb
 }
 
 void GlRenderer::PresentToWindow(int width, int height) {
+    // Nobody looks at an offscreen window, unless for the stats line, which is drawn there alone;
+    // the frame stays in the frame buffer for ReadFrame either way.
+    if (m_window.offscreen() && !m_bWindowWatched) return;
     int dw = 0, dh = 0;
     m_window.DrawableSize(dw, dh);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/HostMaterial.h"
+#include "platform/HostTexture.h"
 #include "platform/IRenderer.h"
 #include "platform/ObjectHandle.h"
 
@@ -17,8 +18,9 @@ class HostSpriteLayer;
 class SdlWindow;
 
 // Draws the scene's cameras and sprite layers with OpenGL ES 3.0. Frames are drawn into an
-// offscreen colour buffer of the screen's size and then copied to the window, so the last frame
-// can be read back (screenshots, tests) whatever the window system did with its buffers.
+// offscreen colour buffer of the screen's size and then copied to the window (unless the window
+// is offscreen), so the last frame can be read back (screenshots, tests) whatever the window
+// system did with its buffers.
 // Each layer keeps one vertex buffer that is updated only where the batcher changed it, and an
 // index buffer holding the batcher's drawing order.
 class GlRenderer : public IRenderer {
@@ -35,9 +37,12 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // PNG (or anything SDL2_image reads) into RGBA8 pixels with the first row at the bottom, so
-    // that atlas coordinates count from the lower-left corner. Null when unreadable.
+    // A PNG file whose header fits the GPU, to be decoded when first drawn.
     std::shared_ptr<HostTexture> LoadTexture(const std::string& filePath) override;
+    // The decode of a PNG into RGB8 or RGBA8 rows with the top row first, as GL takes them
+    // (drawing turns v over, so that atlas coordinates count from the lower-left corner). It
+    // touches no GL state and owns what it needs, so it may run on any thread at any time.
+    HostTexture::Decode ImageDecoder(const std::string& filePath) const;
     void DrawFrame(const HostScene& scene, const HostScreen& screen) override;
     bool SaveScreenshot(const std::string& filePath) override;
 
@@ -71,6 +76,7 @@ private:
         uint32_t id = 0;
         int view = -1;
         int texture = -1;
+        int flipV = -1;
     };
 
     bool BuildPrograms();
@@ -80,6 +86,8 @@ private:
     void ReleaseUnseenLayers();
     void DrawCamera(const HostCamera& camera, const HostObject& cameraObject, int width, int height);
     uint32_t BindTexture(const std::shared_ptr<HostTexture>& texture);
+    // Into the bound texture: the decoded picture or the pixels made in code. False: unusable.
+    bool UploadPixels(HostTexture& texture);
     void ReleaseDeadTextures();
     void PresentToWindow(int width, int height);
     // Logs the text that makeText builds, once per key; the text is only built the first time.
@@ -107,4 +115,6 @@ private:
     FrameStats m_stats;
     uint64_t m_lastFrameCounter = 0;
     std::unique_ptr<GlStatsOverlay> m_overlay;
+    // An offscreen window gets the frames once the stats line was shown in it.
+    bool m_bWindowWatched = false;
 };

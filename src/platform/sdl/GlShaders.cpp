@@ -2,17 +2,21 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <vector>
+
+#include "platform/HostSpriteLayer.h"
 
 const char* const GlShaders::kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 uniform vec4 uView;
+uniform float uFlipV;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
-    vUV = aUV;
+    vUV = vec2(aUV.x, uFlipV > 0.5 ? 1.0 - aUV.y : aUV.y);
     vColor = aColor;
     gl_Position = vec4(aPosition * uView.xy + uView.zw, 0.0, 1.0);
 }
@@ -92,4 +96,17 @@ uint32_t GlShaders::Link(const char* vertexSource, const char* fragmentSource, s
         return 0;
     }
     return program;
+}
+
+void GlShaders::SetVertexLayout() {
+    using Vertex = HostSpriteLayer::Vertex;
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(kPositionAttribute);
+    glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(kUVAttribute);
+    glVertexAttribPointer(kUVAttribute, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(kColorAttribute);
+    glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
 }

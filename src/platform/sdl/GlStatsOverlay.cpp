@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -72,16 +71,7 @@ GlStatsOverlay::GlStatsOverlay() {
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof(m_vertices), nullptr, GL_DYNAMIC_DRAW);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(GlShaders::kPositionAttribute);
-    glVertexAttribPointer(GlShaders::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(GlShaders::kUVAttribute);
-    glVertexAttribPointer(GlShaders::kUVAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(GlShaders::kColorAttribute);
-    glVertexAttribPointer(GlShaders::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    GlShaders::SetVertexLayout();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);

@@ -196,7 +196,10 @@ void SdlBackend::PaceFrame(int targetFrameRate) {
     }
 }
 
-void SdlBackend::Present() { m_window->SwapBuffers(); }
+void SdlBackend::Present() {
+    // An offscreen surface is shown to nobody.
+    if (!m_window->offscreen()) m_window->SwapBuffers();
+}
 
 uint32_t SdlBackend::TickMilliseconds() { return SDL_GetTicks(); }
 
