@@ -149,11 +149,14 @@ TEST(XBossSharkStage, LeavingDuringTheLaserReleasesTheShark) {
     ASSERT_GT(play.StepUntil([&] { return shark->AttackState() == S::LASER && shark->SubState() == 3; }, 60 * 60),
               0);
     ASSERT_FALSE(SoundStopped(game, game.AudioLaserLoop()));
-    const int loop = game.AudioLaserLoop();
-    JAudioManager* audio = game.AudioManager();
+    play.ClearSounds();
     game.SceneEnd();
     EXPECT_EQ(game.BossManager(), nullptr);
-    EXPECT_TRUE(audio->SoundStopped(loop));
+    // The audio manager goes with the scene; the device saw the loop stopped.
+    int loopStops = 0;
+    for (const NullAudioDevice::Event& e : play.Audio().Events())
+        loopStops += e.kind == NullAudioDevice::Event::Kind::Stop && e.path == "Sound/LaserLoop" ? 1 : 0;
+    EXPECT_GE(loopStops, 1);
     for (const char* layer :
          {XGameLayers::GAMECHARA, XGameLayers::GAMECHARA_HIT, XGameLayers::PARTICLE_BACK, XGameLayers::PARTICLE_FRONT})
         EXPECT_EQ(play.Layer(layer)->QuadCount(), 0u) << layer;
