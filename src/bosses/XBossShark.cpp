@@ -238,6 +238,21 @@ void XBossShark::Destroy() {
 
 void XBossShark::BuildShapes(PART part, JSprite& sprite) {
     const float a = m_bFlipped ? -1.0f : 1.0f;
+    size_t count = 0;
+    for (const CircleRow& c : CIRCLES) count += c.part == part ? 1 : 0;
+    // Every move turns the shark: after the first build the circles are only moved and switched
+    // on again, so a fight allocates nothing. Mirroring keeps each circle's reach.
+    const auto& shapes = sprite.CollideObjList();
+    if (shapes.size() == count) {
+        size_t i = 0;
+        for (const CircleRow& c : CIRCLES) {
+            if (c.part != part) continue;
+            shapes[i]->SetPos(Facing(c.pos, a));
+            shapes[i]->SetEnabled(true);
+            ++i;
+        }
+        return;
+    }
     sprite.ResetCollideObjList();
     for (const CircleRow& c : CIRCLES)
         if (c.part == part) sprite.AddCollideCircle(Facing(c.pos, a), c.radius);
