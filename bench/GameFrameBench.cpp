@@ -3,7 +3,9 @@
 // busiest time, and through the moth fight of stage 1-12 from its first sweep on (its nineteen
 // pieces, charges, flashes, beams and volleys, measured over the fight as it runs), and through the
 // centipede fight of stage 3-12 from its first flame on (23 segments with their tusks, leg rows,
-// spikes and gun following the chain, the fireballs and the tail's shots). Each has a raw
+// spikes and gun following the chain, the fireballs and the tail's shots), and through the shark
+// fight of stage 2-12 from its first laser on (the passes, the spiral with its full bullet pool,
+// the volleys and the lunges follow as the benchmark runs). Each has a raw
 // baseline that moves the same number of quads through the batcher directly with a plain loop.
 // The difference is what the game's objects cost on top of filling the batch.
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 #include "bosses/XBossCentipede.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XBossMoth.h"
+#include "bosses/XBossShark.h"
 #include "bosses/XCentipedeBodyPart.h"
 #include "enemies/XEnemyManager.h"
 #include "framework/JTools.h"
@@ -59,7 +62,7 @@ int CountShownQuads(const HostScene& scene) {
     return n;
 }
 
-enum class Fight { HOME_WAVE, MOTH, CENTIPEDE };
+enum class Fight { HOME_WAVE, MOTH, CENTIPEDE, SHARK };
 
 struct GameWorld {
     Host host{std::make_unique<NullBackend>(640, 1136), std::make_unique<MemoryPrefStore>()};
@@ -67,6 +70,7 @@ struct GameWorld {
     int enemiesOut = 0;
     XBossMoth* moth = nullptr;
     XBossCentipede* centipede = nullptr;
+    XBossShark* shark = nullptr;
     bool bReady = false;
 
     explicit GameWorld(Fight fight) {
@@ -78,7 +82,7 @@ struct GameWorld {
         XGlobal::Initialize();
         JTools::SetSeed(1);
         XGlobal::m_gameMode = XGlobal::GAMEMODE::RPG_MODE;
-        XGlobal::m_episode = fight == Fight::CENTIPEDE ? 2 : 0;
+        XGlobal::m_episode = fight == Fight::CENTIPEDE ? 2 : fight == Fight::SHARK ? 1 : 0;
         XGlobal::m_stage = fight == Fight::HOME_WAVE ? 0 : 11;
         XGlobal::m_bShowTutorial = false;
         SceneTable::Game().RegisterAll(host);
@@ -89,6 +93,8 @@ struct GameWorld {
             StartMothFight(*game);
         } else if (fight == Fight::CENTIPEDE) {
             StartCentipedeFight(*game);
+        } else if (fight == Fight::SHARK) {
+            StartSharkFight(*game);
         } else {
             StartHomeWave(*game);
         }
@@ -134,6 +140,17 @@ struct GameWorld {
             host.RunFrame();
             const XCentipedeBodyPart* head = centipede->Segment(XBossCentipede::INDEX_HEAD);
             bReady = head->State() == XCentipedeBodyPart::FLAME_ON;
+        }
+    }
+
+    // Until the beams of the first laser fire, the hero kept out of the shark's way.
+    void StartSharkFight(XGameManager& game) {
+        shark = dynamic_cast<XBossShark*>(game.BossManager()->Boss());
+        if (!shark) return;
+        game.MainChara()->ResetCollideCheckObjList();
+        for (int i = 0; i < 60 * 90 && !bReady; ++i) {
+            host.RunFrame();
+            bReady = shark->AttackState() == XBossShark::LASER && shark->SubState() == 3;
         }
     }
 };
@@ -215,6 +232,13 @@ void BM_GameFrameStage3_12CentipedeFight(benchmark::State& state) {
     state.counters["quads"] = w.shownQuads;
 }
 
+void BM_GameFrameStage2_12SharkFight(benchmark::State& state) {
+    GameWorld& w = World(Fight::SHARK);
+    if (!w.bReady) return state.SkipWithError("the shark's first laser did not come");
+    for (auto _ : state) w.host.RunFrame();
+    state.counters["quads"] = w.shownQuads;
+}
+
 // The raw baseline takes its quad count from the game frame (already built when that ran first).
 void BM_RawBatcherSameQuads(benchmark::State& state, Fight fight) {
     const int count = World(fight).shownQuads;
@@ -231,4 +255,6 @@ BENCHMARK(BM_GameFrameStage1_12MothFight)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Moth, Fight::MOTH)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameStage3_12CentipedeFight)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Centipede, Fight::CENTIPEDE)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameStage2_12SharkFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Shark, Fight::SHARK)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

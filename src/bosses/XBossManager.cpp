@@ -4,6 +4,7 @@
 
 #include "bosses/XBossCentipede.h"
 #include "bosses/XBossMoth.h"
+#include "bosses/XBossShark.h"
 #include "database/XStageInfo.h"
 #include "framework/JSceneManager.h"
 #include "game/XGameContext.h"
@@ -24,6 +25,7 @@ std::unique_ptr<XBossBase> Make(JSceneManager* sceneManager) {
 constexpr BossClass BOSS_CLASSES[] = {
     {XBossManagerTypes::CENTIPEDE, &Make<XBossCentipede>},
     {XBossManagerTypes::MOTH, &Make<XBossMoth>},
+    {XBossManagerTypes::SHARK, &Make<XBossShark>},
 };
 }  // namespace
 
