@@ -1,7 +1,11 @@
 // A whole frame of the Game scene on the null backend (the scene's logic, the sprites' updates and
 // transforms and the batcher's vertex fill) while stage 1-1's home wave is out and attacking, its
 // busiest time, and through the moth fight of stage 1-12 from its first sweep on (its nineteen
-// pieces, charges, flashes, beams and volleys, measured over the fight as it runs). Each has a raw
+// pieces, charges, flashes, beams and volleys, measured over the fight as it runs), and through the
+// centipede fight of stage 3-12 from its first flame on (23 segments with their tusks, leg rows,
+// spikes and gun following the chain, the fireballs and the tail's shots), and through the shark
+// fight of stage 2-12 from its first laser on (the passes, the spiral with its full bullet pool,
+// the volleys and the lunges follow as the benchmark runs). Each has a raw
 // baseline that moves the same number of quads through the batcher directly with a plain loop.
 // The difference is what the game's objects cost on top of filling the batch.
 #include <benchmark/benchmark.h>
@@ -12,8 +16,11 @@
 #include <vector>
 
 #include "app/SceneTable.h"
+#include "bosses/XBossCentipede.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XBossMoth.h"
+#include "bosses/XBossShark.h"
+#include "bosses/XCentipedeBodyPart.h"
 #include "enemies/XEnemyManager.h"
 #include "framework/JTools.h"
 #include "game/XGameLayers.h"
@@ -55,13 +62,15 @@ int CountShownQuads(const HostScene& scene) {
     return n;
 }
 
-enum class Fight { HOME_WAVE, MOTH };
+enum class Fight { HOME_WAVE, MOTH, CENTIPEDE, SHARK };
 
 struct GameWorld {
     Host host{std::make_unique<NullBackend>(640, 1136), std::make_unique<MemoryPrefStore>()};
     int shownQuads = 0;
     int enemiesOut = 0;
     XBossMoth* moth = nullptr;
+    XBossCentipede* centipede = nullptr;
+    XBossShark* shark = nullptr;
     bool bReady = false;
 
     explicit GameWorld(Fight fight) {
@@ -73,8 +82,8 @@ struct GameWorld {
         XGlobal::Initialize();
         JTools::SetSeed(1);
         XGlobal::m_gameMode = XGlobal::GAMEMODE::RPG_MODE;
-        XGlobal::m_episode = 0;
-        XGlobal::m_stage = fight == Fight::MOTH ? 11 : 0;
+        XGlobal::m_episode = fight == Fight::CENTIPEDE ? 2 : fight == Fight::SHARK ? 1 : 0;
+        XGlobal::m_stage = fight == Fight::HOME_WAVE ? 0 : 11;
         XGlobal::m_bShowTutorial = false;
         SceneTable::Game().RegisterAll(host);
         if (!host.Start(XGameManager::SCENE_NAME)) return;
@@ -82,6 +91,10 @@ struct GameWorld {
         if (!game) return;
         if (fight == Fight::MOTH) {
             StartMothFight(*game);
+        } else if (fight == Fight::CENTIPEDE) {
+            StartCentipedeFight(*game);
+        } else if (fight == Fight::SHARK) {
+            StartSharkFight(*game);
         } else {
             StartHomeWave(*game);
         }
@@ -115,6 +128,29 @@ struct GameWorld {
         for (int i = 0; i < 60 * 60 && !bReady; ++i) {
             host.RunFrame();
             bReady = moth->AttackState() == XBossMoth::LASER_MOVE;
+        }
+    }
+
+    // Until the head breathes its first flame, on the second path; the hero is kept out of its way.
+    void StartCentipedeFight(XGameManager& game) {
+        centipede = dynamic_cast<XBossCentipede*>(game.BossManager()->Boss());
+        if (!centipede) return;
+        game.MainChara()->ResetCollideCheckObjList();
+        for (int i = 0; i < 60 * 120 && !bReady; ++i) {
+            host.RunFrame();
+            const XCentipedeBodyPart* head = centipede->Segment(XBossCentipede::INDEX_HEAD);
+            bReady = head->State() == XCentipedeBodyPart::FLAME_ON;
+        }
+    }
+
+    // Until the beams of the first laser fire, the hero kept out of the shark's way.
+    void StartSharkFight(XGameManager& game) {
+        shark = dynamic_cast<XBossShark*>(game.BossManager()->Boss());
+        if (!shark) return;
+        game.MainChara()->ResetCollideCheckObjList();
+        for (int i = 0; i < 60 * 90 && !bReady; ++i) {
+            host.RunFrame();
+            bReady = shark->AttackState() == XBossShark::LASER && shark->SubState() == 3;
         }
     }
 };
@@ -189,6 +225,20 @@ void BM_GameFrameStage1_12MothFight(benchmark::State& state) {
     state.counters["quads"] = w.shownQuads;
 }
 
+void BM_GameFrameStage3_12CentipedeFight(benchmark::State& state) {
+    GameWorld& w = World(Fight::CENTIPEDE);
+    if (!w.bReady) return state.SkipWithError("the centipede's first flame did not come");
+    for (auto _ : state) w.host.RunFrame();
+    state.counters["quads"] = w.shownQuads;
+}
+
+void BM_GameFrameStage2_12SharkFight(benchmark::State& state) {
+    GameWorld& w = World(Fight::SHARK);
+    if (!w.bReady) return state.SkipWithError("the shark's first laser did not come");
+    for (auto _ : state) w.host.RunFrame();
+    state.counters["quads"] = w.shownQuads;
+}
+
 // The raw baseline takes its quad count from the game frame (already built when that ran first).
 void BM_RawBatcherSameQuads(benchmark::State& state, Fight fight) {
     const int count = World(fight).shownQuads;
@@ -203,4 +253,8 @@ BENCHMARK(BM_GameFrameStage1_1HomeWave)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, HomeWave, Fight::HOME_WAVE)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameStage1_12MothFight)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Moth, Fight::MOTH)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameStage3_12CentipedeFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Centipede, Fight::CENTIPEDE)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameStage2_12SharkFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Shark, Fight::SHARK)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

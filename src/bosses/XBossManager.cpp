@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "bosses/XBossCentipede.h"
 #include "bosses/XBossMoth.h"
+#include "bosses/XBossShark.h"
 #include "database/XStageInfo.h"
 #include "framework/JSceneManager.h"
 #include "game/XGameContext.h"
@@ -21,7 +23,9 @@ std::unique_ptr<XBossBase> Make(JSceneManager* sceneManager) {
 }
 
 constexpr BossClass BOSS_CLASSES[] = {
+    {XBossManagerTypes::CENTIPEDE, &Make<XBossCentipede>},
     {XBossManagerTypes::MOTH, &Make<XBossMoth>},
+    {XBossManagerTypes::SHARK, &Make<XBossShark>},
 };
 }  // namespace
 

@@ -1,8 +1,19 @@
 #include "bosses/XEffectLaserFlash.h"
 
+#include <string_view>
+
 #include "AtlasLayout.h"
 #include "framework/JTools.h"
 #include "game/XBullet.h"
+
+namespace {
+// The overlays' layers draw from the HUD particle atlas, the play layers from the particle atlas.
+const AtlasRegion& FrameRegionFor(const std::string& spriteManagerName) {
+    constexpr std::string_view hudLayers = "SpriteManager_HUD";
+    return std::string_view(spriteManagerName).starts_with(hudLayers) ? Atlas::HUDParticle::LaserFlash
+                                                                       : Atlas::Particle::LaserFlash;
+}
+}  // namespace
 
 XEffectLaserFlash::XEffectLaserFlash(JSceneManager* sceneManager) : JSprite(sceneManager) {}
 
@@ -10,12 +21,13 @@ void XEffectLaserFlash::Create(const std::string& spriteManagerName) {
     Destroy();
     JSprite::Create(spriteManagerName);
     SetSize(0.0f, 0.0f);
+    const AtlasRegion& frames = FrameRegionFor(spriteManagerName);
     m_spriteFlash.reserve(NUM_CHILDREN);
     for (int k = 0; k < NUM_CHILDREN; ++k) {
         auto child = std::make_unique<JSprite>(m_sceneManagerRef);
         child->Create(spriteManagerName);
         child->SetSize(CHILD_SIZE, CHILD_SIZE);
-        XBullet::SetupFrames(*child, Atlas::Particle::LaserFlash);
+        XBullet::SetupFrames(*child, frames);
         child->SetUVFrameIndex(0, true);
         child->SetColor(CHILD_COLOR[static_cast<size_t>(k)]);
         m_spriteFlash.push_back(std::move(child));

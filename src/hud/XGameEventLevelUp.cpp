@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "AtlasLayout.h"
+#include "bosses/XEffectLaserFlash.h"
 #include "framework/JAudioManager.h"
 #include "framework/JSceneManager.h"
 #include "framework/JSprite.h"
@@ -40,6 +41,13 @@ std::unique_ptr<JSprite> Make(JSceneManager* sm, const char* layer, float w, flo
     std::unique_ptr<JSprite> sprite = WidgetParts::MakeSprite(sm, layer, w, h, region);
     if (drawLayer >= 0) sprite->SetDrawLayer(drawLayer);
     return sprite;
+}
+
+std::unique_ptr<XEffectLaserFlash> MakeFlash(JSceneManager* sm) {
+    auto flash = std::make_unique<XEffectLaserFlash>(sm);
+    flash->Create(L::HUDPARTICLEBACK);
+    flash->SetScale(4.0f);
+    return flash;
 }
 
 std::unique_ptr<XBulletLightning> MakeBeam(JSceneManager* sm, float rotation) {
@@ -93,6 +101,8 @@ void XGameEventLevelUp::Create() {
     m_spriteCoronaR->SetUVFlipH(true);
     m_spriteCoronaR->SetColor(kBandColor);
     m_spriteCoronaR->SetRotation(kRangRotR);
+    m_spriteFlashL = MakeFlash(sm);
+    m_spriteFlashR = MakeFlash(sm);
     m_spriteLightningL = MakeBeam(sm, 25.0f);
     m_spriteLightningR = MakeBeam(sm, -25.0f);
     m_spriteBackEffects.clear();
@@ -122,6 +132,8 @@ void XGameEventLevelUp::Destroy() {
     WidgetParts::DestroyPart(m_spriteRangR);
     WidgetParts::DestroyPart(m_spriteCoronaL);
     WidgetParts::DestroyPart(m_spriteCoronaR);
+    WidgetParts::DestroyPart(m_spriteFlashL);
+    WidgetParts::DestroyPart(m_spriteFlashR);
     WidgetParts::DestroyPart(m_spriteLightningL);
     WidgetParts::DestroyPart(m_spriteLightningR);
     for (auto& layer : m_spriteBackEffects) {
@@ -136,6 +148,10 @@ const JSprite* XGameEventLevelUp::Tile(int layer, int tile) const {
     return m_spriteBackEffects[static_cast<size_t>(layer)][static_cast<size_t>(tile)].get();
 }
 
+const XEffectLaserFlash* XGameEventLevelUp::Flash(int side) const {
+    return side == 0 ? m_spriteFlashL.get() : m_spriteFlashR.get();
+}
+
 const XBulletLightning* XGameEventLevelUp::Lightning(int side) const {
     return side == 0 ? m_spriteLightningL.get() : m_spriteLightningR.get();
 }
@@ -143,6 +159,8 @@ const XBulletLightning* XGameEventLevelUp::Lightning(int side) const {
 void XGameEventLevelUp::SetEffectAlpha(float alpha) {
     m_spriteCoronaL->SetAlpha(alpha);
     m_spriteCoronaR->SetAlpha(alpha);
+    m_spriteFlashL->SetAlpha(alpha);
+    m_spriteFlashR->SetAlpha(alpha);
     m_spriteLightningL->SetAlpha(alpha);
     m_spriteLightningR->SetAlpha(alpha);
 }
@@ -250,6 +268,8 @@ void XGameEventLevelUp::Update(float deltaTime) {
     m_spriteHeroBody->Update(deltaTime);
     m_spriteLevelUp->Update(deltaTime);
     XHeroTailSwing::Apply(*m_spriteHeroTail, m_sceneManagerRef->SceneTime(), true, deltaTime);
+    m_spriteFlashL->Update(deltaTime);
+    m_spriteFlashR->Update(deltaTime);
     m_spriteLightningL->Update(deltaTime);
     m_spriteLightningR->Update(deltaTime);
     float speed = BACKLAYER_SPEED;
@@ -279,6 +299,8 @@ void XGameEventLevelUp::Transform() {
     PlaceAt(m_spriteRangR.get(), hero, kRangR);
     PlaceAt(m_spriteCoronaL.get(), m_spriteRangL->PosFinal(), {});
     PlaceAt(m_spriteCoronaR.get(), m_spriteRangR->PosFinal(), {});
+    PlaceAt(m_spriteFlashL.get(), hero, kBeamL);
+    PlaceAt(m_spriteFlashR.get(), hero, kBeamR);
     PlaceAt(m_spriteLightningL.get(), hero, kBeamL);
     PlaceAt(m_spriteLightningR.get(), hero, kBeamR);
 }
@@ -287,7 +309,8 @@ void XGameEventLevelUp::Show(bool bShow) {
     JScreenObj::Show(bShow);
     ShowEach(bShow, {m_spriteHeroBody.get(), m_spriteHeroTail.get(), m_spriteLevelUp.get(), m_spriteLine.get(),
                      m_spriteFade.get(), m_spriteRangL.get(), m_spriteRangR.get(), m_spriteCoronaL.get(),
-                     m_spriteCoronaR.get(), m_spriteLightningL.get(), m_spriteLightningR.get()});
+                     m_spriteCoronaR.get(), m_spriteFlashL.get(), m_spriteFlashR.get(), m_spriteLightningL.get(),
+                     m_spriteLightningR.get()});
     for (auto& layer : m_spriteBackEffects) {
         for (auto& tile : layer) tile->Show(bShow);
     }

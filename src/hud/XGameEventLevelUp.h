@@ -7,12 +7,13 @@
 
 class JSprite;
 class XBubbleSprite;
+class XEffectLaserFlash;
 class XBulletLightning;
 
 // The level-up celebration: 3.6 s without input and without a slide. The screen darkens, three
 // layers of light stream past, a band crosses the screen with the caption sliding along it, and
-// the hero rises through the screen with both boomerangs raised, each with its corona and
-// lightning. It writes nothing of the game's state.
+// the hero rises through the screen with both boomerangs raised, each with its corona, muzzle
+// flash and lightning. It writes nothing of the game's state.
 class XGameEventLevelUp : public JScreenObj {
 public:
     enum STATE : int { HIDDEN = 0, FADE_IN = 1, WAIT = 2, FADE_OUT = 3 };
@@ -56,6 +57,7 @@ public:
     const JSprite* Band() const { return m_spriteLine.get(); }
     const JSprite* Fade() const { return m_spriteFade.get(); }
     const JSprite* Tile(int layer, int tile) const;
+    const XEffectLaserFlash* Flash(int side) const;
     const XBulletLightning* Lightning(int side) const;
 
 private:
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<JSprite> m_spriteRangR;
     std::unique_ptr<JSprite> m_spriteCoronaL;
     std::unique_ptr<JSprite> m_spriteCoronaR;
+    std::unique_ptr<XEffectLaserFlash> m_spriteFlashL;
+    std::unique_ptr<XEffectLaserFlash> m_spriteFlashR;
     std::unique_ptr<XBulletLightning> m_spriteLightningL;
     std::unique_ptr<XBulletLightning> m_spriteLightningR;
     std::vector<std::vector<std::unique_ptr<JSprite>>> m_spriteBackEffects;

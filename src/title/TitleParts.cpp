@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "framework/JNumberDisplay.h"
+#include "global/XGlobal.h"
+#include "widgets/WidgetParts.h"
 
 namespace TitleParts {
 
@@ -36,6 +38,22 @@ void SetUpDigits(JNumberDisplay& display, const std::string& layer, const AtlasG
     display.SetShowZero(false);
     display.SetCharWidth(charWidth);
     display.SetGapWidth(gapWidth);
+}
+
+int LanguageFrame(const AtlasRegion& region, LANGUAGE_STEP step) {
+    const int language = static_cast<int>(XGlobal::m_language);
+    const int last = region.frames - 1;
+    const int index = language < 0 ? 0 : (language > last ? last : language);
+    // Frames count upward from the bottom row, and English is the top one.
+    return step == LANGUAGE_STEP::DOWN ? last - index : index;
+}
+
+std::unique_ptr<JSprite> MakeLanguageSprite(JSceneManager* sceneManager, const std::string& layer, float sizeX,
+                                            float sizeY, const AtlasRegion& region, LANGUAGE_STEP step) {
+    std::unique_ptr<JSprite> sprite = WidgetParts::MakeSprite(sceneManager, layer, sizeX, sizeY, region);
+    const int frame = LanguageFrame(region, step);
+    sprite->SetUVPos(region.FrameX(frame), region.FrameY(frame));
+    return sprite;
 }
 
 }  // namespace TitleParts

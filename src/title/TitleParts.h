@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AtlasLayout.h"
+#include "framework/JSprite.h"
 #include "widgets/XRoundButton.h"
 
 class JNumberDisplay;
@@ -21,6 +22,15 @@ void SetUpButton(XRoundButton& button, const std::string& layer, int drawLayer, 
 // Digits of a 1 x N glyph grid, numDigits places, no leading zeros, tighter than their cells.
 void SetUpDigits(JNumberDisplay& display, const std::string& layer, const AtlasGlyphs& glyphs, int numDigits,
                  float charWidth, float gapWidth);
+
+// A picture whose language versions are the region's frames: one under another (English on top,
+// each further language one step down) or side by side (English on the left). A language beyond
+// the region shows the nearest version rather than art outside it.
+enum class LANGUAGE_STEP { DOWN, RIGHT };
+std::unique_ptr<JSprite> MakeLanguageSprite(JSceneManager* sceneManager, const std::string& layer, float sizeX,
+                                            float sizeY, const AtlasRegion& region, LANGUAGE_STEP step);
+// The frame of the region that holds the current language's version.
+int LanguageFrame(const AtlasRegion& region, LANGUAGE_STEP step);
 
 // Destroys and releases a part; nothing for one never made.
 template <class T>

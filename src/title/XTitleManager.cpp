@@ -8,9 +8,15 @@
 #include "global/XGlobal.h"
 #include "global/XSpriteLayerNames.h"
 #include "title/XTitleOverlayEpisode.h"
+#include "title/XTitleOverlayInfo.h"
 #include "title/XTitleOverlayMain.h"
 #include "title/XTitleOverlayManager.h"
+#include "title/XTitleOverlayReset.h"
+#include "title/XTitleOverlayResetDone.h"
+#include "title/XTitleOverlaySaveSlot.h"
+#include "title/XTitleOverlaySettings.h"
 #include "title/XTitleOverlayStage.h"
+#include "title/XTitleOverlayStatus.h"
 
 XTitleManager::XTitleManager() = default;
 XTitleManager::~XTitleManager() = default;
@@ -77,6 +83,12 @@ void XTitleManager::StateEnter() {
         case MAIN_MENU: StateEnter_MainMenu(); break;
         case EPISODE_SELECT: StateEnter_EpisodeSelect(); break;
         case STAGE_SELECT: StateEnter_StageSelect(); break;
+        case SETTINGS: StateEnter_Settings(); break;
+        case INFO: StateEnter_Info(); break;
+        case SAVE_SLOT: StateEnter_SaveSlot(); break;
+        case RESET_GAME: StateEnter_ResetGame(); break;
+        case RESET_DONE: StateEnter_ResetDone(); break;
+        case STATUS: StateEnter_Status(); break;
         default: break;
     }
 }
@@ -88,6 +100,12 @@ void XTitleManager::StateUpdate(float deltaTime) {
         case MAIN_MENU: StateUpdate_MainMenu(deltaTime); break;
         case EPISODE_SELECT: StateUpdate_EpisodeSelect(deltaTime); break;
         case STAGE_SELECT: StateUpdate_StageSelect(deltaTime); break;
+        case SETTINGS: StateUpdate_Settings(deltaTime); break;
+        case INFO: StateUpdate_Info(deltaTime); break;
+        case SAVE_SLOT: StateUpdate_SaveSlot(deltaTime); break;
+        case RESET_GAME: StateUpdate_ResetGame(deltaTime); break;
+        case RESET_DONE: StateUpdate_ResetDone(deltaTime); break;
+        case STATUS: StateUpdate_Status(deltaTime); break;
         default: break;
     }
 }
@@ -125,11 +143,9 @@ void XTitleManager::StateUpdate_MainMenu(float /*deltaTime*/) {
             JSystem::Quit();
             SetState(NONE);
             break;
-        default:
-            // The settings and information screens are not built yet: their buttons lead back
-            // to the main menu.
-            SetState(MAIN_MENU);
-            break;
+        case XTitleOverlayMain::RESULT::SETTINGS: SetState(SETTINGS); break;
+        case XTitleOverlayMain::RESULT::INFO: SetState(INFO); break;
+        default: SetState(MAIN_MENU); break;
     }
 }
 
@@ -163,10 +179,74 @@ void XTitleManager::StateUpdate_StageSelect(float /*deltaTime*/) {
             SetState(FADEOUT);
             break;
         case XTitleOverlayStage::RESULT::STATUS:
-            // The status screen is not built yet; it would return here.
             m_stateBeforeStatus = STAGE_SELECT;
-            SetState(STAGE_SELECT);
+            SetState(STATUS);
             break;
         default: SetState(EPISODE_SELECT); break;
     }
+}
+
+void XTitleManager::StateEnter_Settings() { m_overlayManager->TitleOverlaySettings()->Start(); }
+
+void XTitleManager::StateUpdate_Settings(float /*deltaTime*/) {
+    const XTitleOverlaySettings& overlay = *m_overlayManager->TitleOverlaySettings();
+    if (!overlay.IsHidden()) return;
+    switch (overlay.Result()) {
+        case XTitleOverlaySettings::RESULT::SAVESLOT: SetState(SAVE_SLOT); break;
+        case XTitleOverlaySettings::RESULT::STATUS:
+            m_stateBeforeStatus = SETTINGS;
+            SetState(STATUS);
+            break;
+        case XTitleOverlaySettings::RESULT::RESET: SetState(RESET_GAME); break;
+        default:
+            // The switches are stored only on the way back to the main menu.
+            XGlobal::SaveSettings();
+            SetState(MAIN_MENU);
+            break;
+    }
+}
+
+void XTitleManager::StateEnter_Info() { m_overlayManager->TitleOverlayInfo()->Start(); }
+
+void XTitleManager::StateUpdate_Info(float /*deltaTime*/) {
+    if (m_overlayManager->TitleOverlayInfo()->IsHidden()) SetState(MAIN_MENU);
+}
+
+void XTitleManager::StateEnter_SaveSlot() { m_overlayManager->TitleOverlaySaveSlot()->Start(); }
+
+void XTitleManager::StateUpdate_SaveSlot(float /*deltaTime*/) {
+    // The screen commits a changed slot itself as it closes.
+    if (m_overlayManager->TitleOverlaySaveSlot()->IsHidden()) SetState(SETTINGS);
+}
+
+void XTitleManager::StateEnter_ResetGame() { m_overlayManager->TitleOverlayReset()->Start(); }
+
+void XTitleManager::StateUpdate_ResetGame(float /*deltaTime*/) {
+    const XTitleOverlayReset& overlay = *m_overlayManager->TitleOverlayReset();
+    if (!overlay.IsHidden()) return;
+    SetState(overlay.Result() == XTitleOverlayReset::RESULT::RESET ? RESET_DONE : SETTINGS);
+}
+
+void XTitleManager::StateEnter_ResetDone() {
+    // The slot is fresh in memory and in the store before the message shows.
+    XGlobal::ResetProgress();
+    XGlobal::SaveProgress();
+    m_overlayManager->TitleOverlayResetDone()->Start();
+    m_audioManager->PlaySound(SOUND_RESET_COMPLETE, true, 0.0f);
+}
+
+void XTitleManager::StateUpdate_ResetDone(float /*deltaTime*/) {
+    if (m_overlayManager->TitleOverlayResetDone()->IsHidden()) SetState(SETTINGS);
+}
+
+void XTitleManager::StateEnter_Status() { m_overlayManager->TitleOverlayStatus()->Start(); }
+
+void XTitleManager::StateUpdate_Status(float /*deltaTime*/) {
+    if (!m_overlayManager->TitleOverlayStatus()->IsHidden()) return;
+    if (m_stateBeforeStatus == STAGE_SELECT)
+        SetState(STAGE_SELECT);
+    else if (m_stateBeforeStatus == SETTINGS)
+        SetState(SETTINGS);
+    else
+        SetState(MAIN_MENU);
 }

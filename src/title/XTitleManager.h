@@ -53,6 +53,7 @@ public:
     XFadeManager* FadeManager() const { return m_fadeManager.get(); }
     XTitleOverlayManager* OverlayManager() const { return m_overlayManager.get(); }
     const JSprite* SpriteBackground() const { return m_spriteBackground.get(); }
+    STATE StateBeforeStatus() const { return m_stateBeforeStatus; }
 
 private:
     void StateEnter_FadeIn();
@@ -65,6 +66,18 @@ private:
     void StateUpdate_MainMenu(float deltaTime);
     void StateUpdate_EpisodeSelect(float deltaTime);
     void StateUpdate_StageSelect(float deltaTime);
+    void StateEnter_Settings();
+    void StateEnter_Info();
+    void StateEnter_SaveSlot();
+    void StateEnter_ResetGame();
+    void StateEnter_ResetDone();
+    void StateEnter_Status();
+    void StateUpdate_Settings(float deltaTime);
+    void StateUpdate_Info(float deltaTime);
+    void StateUpdate_SaveSlot(float deltaTime);
+    void StateUpdate_ResetGame(float deltaTime);
+    void StateUpdate_ResetDone(float deltaTime);
+    void StateUpdate_Status(float deltaTime);
 
     std::unique_ptr<XFadeManager> m_fadeManager;
     std::unique_ptr<XTitleOverlayManager> m_overlayManager;

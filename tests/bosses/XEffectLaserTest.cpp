@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bosses/XEffectLaserCharge.h"
+#include "AtlasLayout.h"
 #include "bosses/XEffectLaserFlash.h"
 #include "framework/JTools.h"
 #include "game/XGameLayers.h"
@@ -17,7 +18,10 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 class EffectScene {
 public:
-    EffectScene() { m_scene.AddLayer(XGameLayers::PARTICLE_FRONT, 1024, 1024); }
+    EffectScene() {
+        m_scene.AddLayer(XGameLayers::PARTICLE_FRONT, 1024, 1024);
+        m_scene.AddLayer(XGameLayers::HUDPARTICLE_BACK, 1024, 1024);
+    }
     JSceneManager* manager() { return m_scene.manager(); }
     HostSpriteLayer* layer() { return m_scene.Layer(XGameLayers::PARTICLE_FRONT); }
 
@@ -154,4 +158,30 @@ TEST(XEffectLaser, AShownFlashFlickersEveryUpdate) {
     flash->Update(FRAME);
     EXPECT_EQ(look(), second);
     flash->Destroy();
+}
+
+// The overlays' layers read another atlas than the play layers: a flash there cuts its frames from
+// the overlays' own blaze, or it would show whatever lies at the play atlas's coordinates.
+TEST(XEffectLaser, AFlashCutsItsFramesFromItsLayersAtlas) {
+    struct Case {
+        const char* layer;
+        const AtlasRegion& region;
+    };
+    const Case cases[] = {{XGameLayers::PARTICLE_FRONT, Atlas::Particle::LaserFlash},
+                          {XGameLayers::HUDPARTICLE_BACK, Atlas::HUDParticle::LaserFlash}};
+    EffectScene scene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layer);
+        XEffectLaserFlash flash(scene.manager());
+        flash.Create(c.layer);
+        for (const auto& child : flash.Children()) {
+            ASSERT_EQ(child->GetNumUVFrames(), XEffectLaserFlash::NUM_FRAMES);
+            EXPECT_EQ(child->GetUVSize(), JIntVector2(c.region.width, c.region.height));
+            // The quad's lower-left UV, in texels of the 1024 x 1024 atlas.
+            const Vector2 uv = child->SpriteLayer()->GetUV(child->Quad());
+            EXPECT_NEAR(uv.x * 1024.0f, static_cast<float>(c.region.x), 1e-2f);
+            EXPECT_NEAR(uv.y * 1024.0f, static_cast<float>(c.region.y), 1e-2f);
+        }
+        flash.Destroy();
+    }
 }

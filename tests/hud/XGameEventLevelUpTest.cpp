@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "bosses/XEffectLaserFlash.h"
 #include "framework/JSprite.h"
+#include "framework/JTools.h"
+#include "game/XBulletLightning.h"
 #include "hud/XGameEventLevelUp.h"
 #include "hud/XGameEventManager.h"
 #include "play/XGameManager.h"
@@ -55,6 +58,58 @@ TEST_F(LevelUpTest, PositionsThroughThePhases) {
     EXPECT_FLOAT_EQ(levelUp.Fade()->GetAlpha(), 0.0f);
     EXPECT_FALSE(levelUp.HeroBody()->Shown());
     EXPECT_FALSE(levelUp.Tile(1, 3)->Shown());
+}
+
+// The two muzzle flashes sit at the boomerangs' tips with the beams, four times their size, and
+// fade in and out with the coronas and beams; they flicker while the overlay runs and leave with it.
+TEST_F(LevelUpTest, TheFlashesRideTheMuzzlesAndFadeWithTheBeams) {
+    const Vector2 muzzle[] = {{-196.0f, 99.0f}, {197.0f, 147.0f}};
+    auto expectFlashes = [&](float alpha, const char* when) {
+        SCOPED_TRACE(when);
+        const Vector2 hero = levelUp.HeroBody()->PosFinal();
+        for (int side = 0; side < 2; ++side) {
+            const XEffectLaserFlash& flash = *levelUp.Flash(side);
+            const Vector2 at{hero.x + muzzle[side].x, hero.y + muzzle[side].y};
+            EXPECT_TRUE(flash.Shown());
+            EXPECT_NEAR(flash.PosFinal().x, at.x, 1e-3f);
+            EXPECT_NEAR(flash.PosFinal().y, at.y, 1e-3f);
+            EXPECT_EQ(flash.PosFinal(), levelUp.Lightning(side)->PosFinal()) << "the flash sits on its beam's root";
+            EXPECT_NEAR(flash.GetAlpha(), alpha, 1e-5f);
+            EXPECT_NEAR(flash.GetAlpha(), levelUp.Lightning(side)->GetAlpha(), 1e-6f);
+            for (const auto& child : flash.Children()) {
+                EXPECT_EQ(child->PosFinal(), flash.PosFinal());
+                EXPECT_FLOAT_EQ(child->Scale().x, 4.0f);
+                EXPECT_NEAR(child->GetAlpha(), alpha, 1e-5f);
+                EXPECT_TRUE(child->Shown());
+            }
+        }
+    };
+    JTools::SetSeed(11);
+    levelUp.Start();
+    expectFlashes(0.0f, "started");
+    levelUp.Update(0.15f);
+    expectFlashes(0.5f, "half faded in");
+    levelUp.Update(0.15f);
+    ASSERT_EQ(levelUp.State(), LU::WAIT);
+    expectFlashes(1.0f, "waiting");
+    EXPECT_EQ(levelUp.Flash(0)->PosFinal(), Vector2(-196.0f, 159.0f));
+    EXPECT_EQ(levelUp.Flash(1)->PosFinal(), Vector2(197.0f, 207.0f));
+
+    const float rotBefore = levelUp.Flash(1)->Children()[0]->Rot();
+    levelUp.Update(1.0f);
+    EXPECT_NE(levelUp.Flash(1)->Children()[0]->Rot(), rotBefore) << "the blaze flickers anew every frame";
+    expectFlashes(1.0f, "a second later, the hero 15 px higher");
+
+    levelUp.Update(2.0f);
+    ASSERT_EQ(levelUp.State(), LU::FADE_OUT);
+    levelUp.Update(0.225f);
+    expectFlashes(0.25f, "three quarters faded out");
+    levelUp.Update(0.1f);
+    ASSERT_EQ(levelUp.State(), LU::HIDDEN);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_FALSE(levelUp.Flash(side)->Shown());
+        for (const auto& child : levelUp.Flash(side)->Children()) EXPECT_FALSE(child->Shown());
+    }
 }
 
 // The layers stream at 500, 200 and 80 texels a second and wrap every 128; every tile of a

@@ -181,16 +181,25 @@ TEST(XTitleManager, TheNextScreenOpensInTheFrameThePreviousOneHides) {
     EXPECT_EQ(Main(play).Result(), XTitleOverlayMain::RESULT::PLAY);
 }
 
-// The settings and information screens are still to come: their buttons bring the main menu back.
-TEST(XTitleManager, SettingsAndInformationLeadBackToTheMainMenuForNow) {
-    for (Vector2 button : {Vector2(-200.0f, -360.0f), Vector2(200.0f, -360.0f)}) {
-        SCOPED_TRACE(button.x);
+// The main menu's settings and information buttons open their screens, whose back key returns to
+// the main menu.
+TEST(XTitleManager, SettingsAndInformationOpenTheirScreensAndBackReturnsToTheMainMenu) {
+    struct Case {
+        Vector2 button;
+        int state;
+        const XTitleOverlay& (*screen)(PlayFixture&);
+    };
+    for (const Case c : {Case{MAIN_SETTINGS, XTitleManager::SETTINGS, &SettingsScreen},
+                         Case{MAIN_INFO, XTitleManager::INFO, &InfoScreen}}) {
+        SCOPED_TRACE(c.state);
         PlayFixture play(TitleOptions());
         ASSERT_GT(UntilMainMenu(play), 0);
-        play.Tap(button);
-        ASSERT_GT(play.StepUntil([&] { return Main(play).State() == XTitleOverlayMain::FADE_OUT; }, 10), 0);
-        ASSERT_GT(play.StepUntil([&] { return Main(play).State() == XTitleOverlay::FADE_IN; }, 60), 0);
-        EXPECT_EQ(play.Title().State(), XTitleManager::MAIN_MENU);
+        play.Tap(c.button);
+        ASSERT_GT(UntilInput(play, c.state, c.screen), 0);
+        EXPECT_TRUE(Main(play).IsHidden());
+        play.PressKey(HostInput::Key::Escape);
+        ASSERT_GT(UntilMainMenu(play), 0);
+        EXPECT_TRUE(c.screen(play).IsHidden());
         EXPECT_FALSE(play.host().quitRequested());
     }
 }

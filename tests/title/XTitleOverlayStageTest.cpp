@@ -108,7 +108,7 @@ TEST(XTitleOverlayStage, RecordsShowAsTheyAreAndStayCentredUnderTheirButtons) {
 }
 
 // The stage select writes nothing itself: the result and the clicked stage are all it keeps, and
-// the status button (its screen is still to come) leads back to it.
+// the status button opens the status screen, which comes back to it.
 TEST(XTitleOverlayStage, PriorityAndTheStatusButton) {
     PlayFixture play(TitleOptions());
     XGlobal::m_bShowStageSelect = true;
@@ -118,6 +118,8 @@ TEST(XTitleOverlayStage, PriorityAndTheStatusButton) {
     play.Tap({200.0f, -360.0f});
     ASSERT_GT(play.StepUntil([&] { return Stage(play).State() == XTitleOverlayStage::FADE_OUT; }, 10), 0);
     EXPECT_EQ(Stage(play).Result(), XTitleOverlayStage::RESULT::STATUS);
+    ASSERT_GT(UntilStatus(play), 0);
+    play.PressKey(HostInput::Key::Escape);
     ASSERT_GT(UntilStageSelect(play), 0);
     EXPECT_EQ(play.Store().Entries(), storedBefore);
 
