@@ -8,12 +8,19 @@
 #include "database/XFormationInfo.h"
 #include "database/XStageInfo.h"
 #include "database/XWaveInfo.h"
+#include "enemies/XEnemyBat.h"
 #include "enemies/XEnemyButterfly.h"
 #include "enemies/XEnemyCrab.h"
+#include "enemies/XEnemyDragonfly.h"
+#include "enemies/XEnemyHoneybee.h"
 #include "enemies/XEnemyJellyfish.h"
 #include "enemies/XEnemyMushroom.h"
+#include "enemies/XEnemyOwl.h"
+#include "enemies/XEnemyPenguin.h"
 #include "enemies/XEnemyRabbit.h"
 #include "enemies/XEnemySeaUrchin.h"
+#include "enemies/XEnemySnail.h"
+#include "enemies/XEnemySquid.h"
 #include "enemies/XEnemyStarfish.h"
 #include "framework/JTools.h"
 #include "game/XGameLayers.h"
@@ -64,6 +71,14 @@ std::unique_ptr<XEnemyBase> XEnemyManager::CreateEnemy(XEnemyInfo* enemyInfo) {
     }
     std::unique_ptr<XEnemyBase> enemy;
     switch (enemyInfo->m_enemyType) {
+        case ENEMYTYPE::SNAIL: enemy = std::make_unique<XEnemySnail>(m_sceneManagerRef, false); break;
+        case ENEMYTYPE::SNAIL_RED: enemy = std::make_unique<XEnemySnail>(m_sceneManagerRef, true); break;
+        case ENEMYTYPE::BAT: enemy = std::make_unique<XEnemyBat>(m_sceneManagerRef); break;
+        case ENEMYTYPE::SQUID: enemy = std::make_unique<XEnemySquid>(m_sceneManagerRef); break;
+        case ENEMYTYPE::DRAGONFLY: enemy = std::make_unique<XEnemyDragonfly>(m_sceneManagerRef); break;
+        case ENEMYTYPE::HONEYBEE: enemy = std::make_unique<XEnemyHoneybee>(m_sceneManagerRef); break;
+        case ENEMYTYPE::OWL: enemy = std::make_unique<XEnemyOwl>(m_sceneManagerRef); break;
+        case ENEMYTYPE::PENGUIN: enemy = std::make_unique<XEnemyPenguin>(m_sceneManagerRef); break;
         case ENEMYTYPE::JELLYFISH: enemy = std::make_unique<XEnemyJellyfish>(m_sceneManagerRef, false); break;
         case ENEMYTYPE::JELLYFISH_KING: enemy = std::make_unique<XEnemyJellyfish>(m_sceneManagerRef, true); break;
         case ENEMYTYPE::RABBIT: enemy = std::make_unique<XEnemyRabbit>(m_sceneManagerRef); break;

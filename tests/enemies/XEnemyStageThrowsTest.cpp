@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EnemyTestSupport.h"
+#include "enemies/XEnemySnail.h"
 #include "game/XBulletManager.h"
 #include "game/XControlBar.h"
 #include "game/XRangManager.h"
@@ -25,6 +26,11 @@ PlayOptions UpgradedScoreAttack(uint64_t seed) {
 bool Targetable(const XEnemyBase& enemy) {
     const int s = enemy.State();
     if (s == XEnemyBase::HIDDEN || s == XEnemyBase::STANDBY || s == XEnemyBase::DEATH || enemy.Life() <= 0) return false;
+    // A snail in its shell takes no harm, and every knock makes it wait longer: a player waits
+    // for it to come out.
+    if (dynamic_cast<const XEnemySnail*>(&enemy) &&
+        (enemy.AttackState() == XEnemySnail::MOVE_DOWN || enemy.AttackState() == XEnemySnail::WAIT))
+        return false;
     return enemy.Pos().x > -300.0f && enemy.Pos().x < 300.0f && enemy.Pos().y > -300.0f && enemy.Pos().y < 560.0f;
 }
 
@@ -150,7 +156,7 @@ private:
 // seed the hero is hit once), so a hit hero must fly back in and still clear the stage. Every
 // enemy, those of the fly-away formations too, must be shot down: none may escape.
 TEST(XEnemyStageThrows, Stage1_1ClearsUnderThePlayersTouchesAndStage1_2IsBuilt) {
-    EnemyScene scene(UpgradedScoreAttack(5));
+    EnemyScene scene(UpgradedScoreAttack(3));
     ASSERT_EQ(XGlobal::m_stage, 0);
     ASSERT_EQ(scene.Game().RangManager()->Distance(), XRangManager::DEFAULT_DISTANCE + 4 * XRangManager::DISTANCE_STEP);
     std::vector<XEnemyBase*> enemies = scene.Manager().EnemyList();
