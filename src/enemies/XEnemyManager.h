@@ -31,7 +31,7 @@ public:
 
     // Builds the current stage's enemies; the test mode has no use in the game.
     void Create(bool bTestMode);
-    // The enemy for a slot's type, created for the slot (kinds still to come dive as starfish).
+    // The enemy for a slot's type, created for the slot.
     std::unique_ptr<XEnemyBase> CreateEnemy(XEnemyInfo* enemyInfo);
     // Every enemy and the crab destroyed; the slots' links to them cleared.
     void Destroy();

@@ -2,8 +2,8 @@
 #include "enemies/XEnemyBase.h"
 
 // The starfish: a straight fall toward the hero's side while spinning; below the bottom edge it
-// comes back from the top and flies home. Kinds whose own class is still to come are built from
-// their row through this class and dive the same way.
+// comes back from the top and flies home. It also serves any row it is built with, so a type
+// without a class of its own still flies.
 class XEnemyStarfish : public XEnemyBase {
 public:
     enum ATTACKSTATE : int { NONE = -1, FALL = 0 };
