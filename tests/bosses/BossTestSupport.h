@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "bosses/XBossBase.h"
+#include "bosses/XBossManager.h"
 #include "framework/JAudioManager.h"
 #include "framework/JScreenObj.h"
+#include "global/XGlobal.h"
 #include "game/XBoomerang.h"
 #include "game/XMainChara.h"
 #include "platform/HostSoundSource.h"
@@ -38,6 +40,36 @@ inline int RunUntil(XBossBase& boss, const std::function<bool()>& condition, int
 inline void StartAttack(XBossBase& boss) {
     boss.SetState(XBossBase::WARNING, true);
     boss.SetState(XBossBase::ATTACK, true);
+}
+
+// The twelfth stage of the episode (0-based), in the mode.
+inline PlayOptions BossStage(int episode, XGlobal::GAMEMODE mode = XGlobal::GAMEMODE::RPG_MODE) {
+    PlayOptions options;
+    options.mode = mode;
+    options.episode = episode;
+    options.stage = 11;
+    return options;
+}
+
+// The scene's boss as that kind, or null.
+template <class Boss>
+Boss* BossOf(XGameManager& game) {
+    return dynamic_cast<Boss*>(game.BossManager()->Boss());
+}
+
+// Score and time attack play the episode from its first stage, so they walk to its boss stage with
+// every stage's enemies put away; the role-playing mode starts on it.
+template <class Boss>
+void WalkToBossStage(PlayFixture& play, XGlobal::GAMEMODE mode) {
+    if (mode == XGlobal::GAMEMODE::RPG_MODE) return;
+    EXPECT_EQ(BossOf<Boss>(play.Game()), nullptr);
+    ASSERT_GT(play.StepUntil(
+                  [&] {
+                      play.HideEnemies();
+                      return XGlobal::m_stage == 11;
+                  },
+                  60 * 900),
+              0);
 }
 
 // The hero flies on untouched: the boss, its beams and every bullet leave its collision list (until

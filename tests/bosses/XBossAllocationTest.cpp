@@ -44,7 +44,7 @@ TEST(XBossAllocation, TheCentipedesPathsAndDeathAllocateNothing) {
     options.stage = 11;
     PlayFixture play(options);
     XGameManager& game = play.Game();
-    auto* boss = dynamic_cast<XBossCentipede*>(game.BossManager()->Boss());
+    auto* boss = BossOf<XBossCentipede>(game);
     ASSERT_NE(boss, nullptr);
     KeepHeroOutOfTheFight(game);
     auto paths = [&] { return boss->AttackStateCount(XBossCentipede::NORMAL); };

@@ -18,16 +18,6 @@ using namespace boss_test;
 using G = XGameManager;
 
 namespace {
-PlayOptions CentipedeStage(XGlobal::GAMEMODE mode = XGlobal::GAMEMODE::RPG_MODE) {
-    PlayOptions options;
-    options.mode = mode;
-    options.episode = 2;
-    options.stage = 11;
-    return options;
-}
-
-XBossCentipede* CentipedeOf(G& game) { return dynamic_cast<XBossCentipede*>(game.BossManager()->Boss()); }
-
 XCentipedeHead& HeadOf(const XBossCentipede& boss) { return dynamic_cast<XCentipedeHead&>(*boss.Segment(0)); }
 
 // Nothing of the centipede shows or sounds: no segment or what it carries, no flame flash, no
@@ -59,9 +49,9 @@ int NextTarget(const XBossCentipede& boss) {
 // The centipede's stage: it warns from the stage's build with its whole life and gem list, and
 // heads the hero's collision list with no beams after it.
 TEST(XBossCentipedeFight, TheStageBuildsAWarningCentipede) {
-    PlayFixture play(CentipedeStage());
+    PlayFixture play(BossStage(2));
     G& game = play.Game();
-    XBossCentipede* boss = CentipedeOf(game);
+    XBossCentipede* boss = BossOf<XBossCentipede>(game);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->State(), XBossBase::WARNING);
     EXPECT_EQ(play.CountLog("Boss: Life=670, Exp=" + std::to_string(boss->TotalExp()) + ", Gems=95"), 1);
@@ -83,21 +73,12 @@ TEST(XBossCentipedeFight, TheCentipedeDiesAndTheEpisodeIsClearInEveryMode) {
     for (XGlobal::GAMEMODE mode :
          {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        PlayOptions options = CentipedeStage(mode);
+        PlayOptions options = BossStage(2, mode);
         options.seed = 23;
         PlayFixture play(options);
         G& game = play.Game();
-        if (mode != XGlobal::GAMEMODE::RPG_MODE) {
-            EXPECT_EQ(CentipedeOf(game), nullptr);
-            ASSERT_GT(play.StepUntil(
-                          [&] {
-                              play.HideEnemies();
-                              return XGlobal::m_stage == 11;
-                          },
-                          60 * 900),
-                      0);
-        }
-        XBossCentipede* boss = CentipedeOf(game);
+        ASSERT_NO_FATAL_FAILURE(WalkToBossStage<XBossCentipede>(play, mode));
+        XBossCentipede* boss = BossOf<XBossCentipede>(game);
         ASSERT_NE(boss, nullptr);
         KeepHeroOutOfTheFight(game);
         Rang rang(&game);
@@ -133,9 +114,9 @@ TEST(XBossCentipedeFight, TheCentipedeDiesAndTheEpisodeIsClearInEveryMode) {
 // -1, no flame sound, charge sound, flash or fireball is left behind, and the new one warns from
 // the start with its whole life.
 TEST(XBossCentipedeFight, ARetryDuringTheFlameLeavesNothingOfTheOld) {
-    PlayFixture play(CentipedeStage());
+    PlayFixture play(BossStage(2));
     G& game = play.Game();
-    XBossCentipede* old = CentipedeOf(game);
+    XBossCentipede* old = BossOf<XBossCentipede>(game);
     KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return old->State() == XBossBase::ATTACK; }, 60 * 30), 0);
     old->StartPath(5, 1.0f);
@@ -144,7 +125,7 @@ TEST(XBossCentipedeFight, ARetryDuringTheFlameLeavesNothingOfTheOld) {
     old->Segment(5)->SetLife(0);
 
     game.ResetForNewStage();
-    XBossCentipede* boss = CentipedeOf(game);
+    XBossCentipede* boss = BossOf<XBossCentipede>(game);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->State(), XBossBase::WARNING);
     EXPECT_EQ(boss->Life(), 670);
@@ -159,9 +140,9 @@ TEST(XBossCentipedeFight, ARetryDuringTheFlameLeavesNothingOfTheOld) {
 
 // Leaving the scene mid-flame releases every quad the centipede made and its flame sound.
 TEST(XBossCentipedeFight, LeavingMidFlameReleasesTheCentipede) {
-    PlayFixture play(CentipedeStage());
+    PlayFixture play(BossStage(2));
     G& game = play.Game();
-    XBossCentipede* boss = CentipedeOf(game);
+    XBossCentipede* boss = BossOf<XBossCentipede>(game);
     KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return boss->State() == XBossBase::ATTACK; }, 60 * 30), 0);
     boss->StartPath(5, 1.0f);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bosses/BossTestSupport.h"
 #include "bosses/XBossCentipede.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XCentipedeBodyPart.h"
@@ -30,7 +31,7 @@ TEST(XBossCentipedeFrame, MidFlameMatchesTheReferencePicture) {
         options.seed = 12;
         PlayFixture play(options);
         XGameManager& game = play.Game();
-        auto* boss = dynamic_cast<XBossCentipede*>(game.BossManager()->Boss());
+        auto* boss = boss_test::BossOf<XBossCentipede>(game);
         ASSERT_NE(boss, nullptr);
         game.MainChara()->ResetCollideCheckObjList();  // the hero flies on untouched
         ASSERT_GT(play.StepUntil([&] { return boss->Segment(0)->State() == XCentipedeBodyPart::FLAME_ON; }, 60 * 90),

@@ -21,15 +21,6 @@ using namespace boss_test;
 using G = XGameManager;
 
 namespace {
-PlayOptions MothStage(XGlobal::GAMEMODE mode = XGlobal::GAMEMODE::RPG_MODE) {
-    PlayOptions options;
-    options.mode = mode;
-    options.stage = 11;
-    return options;
-}
-
-XBossMoth* MothOf(G& game) { return dynamic_cast<XBossMoth*>(game.BossManager()->Boss()); }
-
 // Nothing of the moth shows or sounds: no piece, beam, flash or charge, no laser sound.
 void ExpectNothingOfTheMothLeft(G& game, const XBossMoth& moth) {
     for (int p = 0; p < XBossMoth::NUM_PIECES; ++p)
@@ -88,9 +79,9 @@ TEST(XBossManager, StagesWithoutABossClassHaveNoBoss) {
 // The moth's stage: its boss warns from the stage's build, says what it carries, and its beams
 // head the hero's collision list after it.
 TEST(XBossManager, TheMothStageBuildsAWarningMoth) {
-    PlayFixture play(MothStage());
+    PlayFixture play(BossStage(0));
     G& game = play.Game();
-    XBossMoth* moth = MothOf(game);
+    XBossMoth* moth = BossOf<XBossMoth>(game);
     ASSERT_NE(moth, nullptr);
     EXPECT_EQ(moth->State(), XBossBase::WARNING);
     EXPECT_EQ(play.CountLog("Boss: Life=220, Exp=270, Gems=90"), 1);
@@ -115,12 +106,12 @@ TEST(XBossManager, ThreeWarningVoicesThenTheAttack) {
         {"heard", true, {}, 3}, {"muted", false, {}, 0}, {"missing", true, {"Sound/VoiceWarning"}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayOptions options = MothStage();
+        PlayOptions options = BossStage(0);
         options.bSoundOn = c.bSoundOn;
         options.missingClips = c.missing;
         PlayFixture play(options);
         G& game = play.Game();
-        XBossMoth* moth = MothOf(game);
+        XBossMoth* moth = BossOf<XBossMoth>(game);
         std::vector<float> voiceTimes;
         float warned = 0.0f;
         const int frames = play.StepUntil(
@@ -160,21 +151,12 @@ TEST(XBossManager, TheMothDiesAndTheEpisodeIsClearInEveryMode) {
     for (XGlobal::GAMEMODE mode :
          {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        PlayOptions options = MothStage(mode);
+        PlayOptions options = BossStage(0, mode);
         options.seed = 20;
         PlayFixture play(options);
         G& game = play.Game();
-        if (mode != XGlobal::GAMEMODE::RPG_MODE) {
-            EXPECT_EQ(MothOf(game), nullptr);
-            ASSERT_GT(play.StepUntil(
-                          [&] {
-                              play.HideEnemies();
-                              return XGlobal::m_stage == 11;
-                          },
-                          60 * 900),
-                      0);
-        }
-        XBossMoth* moth = MothOf(game);
+        ASSERT_NO_FATAL_FAILURE(WalkToBossStage<XBossMoth>(play, mode));
+        XBossMoth* moth = BossOf<XBossMoth>(game);
         ASSERT_NE(moth, nullptr);
         KeepHeroOutOfTheFight(game);
         int frame = 0;
@@ -206,9 +188,9 @@ TEST(XBossManager, TheMothDiesAndTheEpisodeIsClearInEveryMode) {
 // beams, flashes, charges and laser sound end with it), its bullets and muzzle flashes are gone,
 // and a new moth warns from the start with full life at the normal wing pitch.
 TEST(XBossManager, ARetryMidFightLeavesNothingOfTheOldMoth) {
-    PlayFixture play(MothStage());
+    PlayFixture play(BossStage(0));
     G& game = play.Game();
-    XBossMoth* old = MothOf(game);
+    XBossMoth* old = BossOf<XBossMoth>(game);
     KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return old->AttackState() == XBossMoth::LASER_MOVE; }, 60 * 60), 0);
     play.StepSeconds(1.0f);
@@ -217,7 +199,7 @@ TEST(XBossManager, ARetryMidFightLeavesNothingOfTheOldMoth) {
     old->SetLife(100);
 
     game.ResetForNewStage();
-    XBossMoth* moth = MothOf(game);
+    XBossMoth* moth = BossOf<XBossMoth>(game);
     ASSERT_NE(moth, nullptr);
     EXPECT_EQ(moth->State(), XBossBase::WARNING);
     EXPECT_EQ(moth->Life(), 220);
@@ -232,9 +214,9 @@ TEST(XBossManager, ARetryMidFightLeavesNothingOfTheOldMoth) {
 
 // Leaving the scene mid-beam releases every quad the moth made.
 TEST(XBossManager, LeavingMidBeamReleasesTheMoth) {
-    PlayFixture play(MothStage());
+    PlayFixture play(BossStage(0));
     G& game = play.Game();
-    XBossMoth* moth = MothOf(game);
+    XBossMoth* moth = BossOf<XBossMoth>(game);
     KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return moth->AttackState() == XBossMoth::LASER_MOVE; }, 60 * 60), 0);
     game.SceneEnd();

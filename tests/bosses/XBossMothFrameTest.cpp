@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bosses/BossTestSupport.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XBossMoth.h"
 #include "game/XBulletLightning.h"
@@ -28,7 +29,7 @@ TEST(XBossMothFrame, MidSweepMatchesTheReferencePicture) {
         options.seed = 12;
         PlayFixture play(options);
         XGameManager& game = play.Game();
-        auto* moth = dynamic_cast<XBossMoth*>(game.BossManager()->Boss());
+        auto* moth = boss_test::BossOf<XBossMoth>(game);
         ASSERT_NE(moth, nullptr);
         game.MainChara()->ResetCollideCheckObjList();  // the hero flies on untouched
         ASSERT_GT(

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bosses/BossTestSupport.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XBossShark.h"
 #include "game/XBullet.h"
@@ -28,7 +29,7 @@ TEST(XBossSharkFrame, MidLaserMatchesTheReferencePicture) {
         options.stage = 11;
         options.seed = 12;
         PlayFixture play(options);
-        auto* shark = dynamic_cast<XBossShark*>(play.Game().BossManager()->Boss());
+        auto* shark = boss_test::BossOf<XBossShark>(play.Game());
         ASSERT_NE(shark, nullptr);
         play.Game().MainChara()->ResetCollideCheckObjList();  // the hero flies on untouched
         ASSERT_GT(play.StepUntil(

@@ -14,16 +14,6 @@ using G = XGameManager;
 using S = XBossShark;
 
 namespace {
-PlayOptions SharkStage(XGlobal::GAMEMODE mode = XGlobal::GAMEMODE::RPG_MODE) {
-    PlayOptions options;
-    options.mode = mode;
-    options.episode = 1;
-    options.stage = 11;
-    return options;
-}
-
-XBossShark* SharkOf(G& game) { return dynamic_cast<XBossShark*>(game.BossManager()->Boss()); }
-
 // Nothing of the shark shows or sounds: no part, beam, flash or charge, no laser sound.
 void ExpectNothingOfTheSharkLeft(G& game, const XBossShark& shark) {
     for (int p = 0; p < S::NUM_PARTS; ++p) EXPECT_FALSE(shark.Part(static_cast<S::PART>(p))->Shown()) << p;
@@ -45,9 +35,9 @@ void ExpectNothingOfTheSharkLeft(G& game, const XBossShark& shark) {
 // The shark's stage: its boss warns from the stage's build, says what it carries, and its two
 // beams follow it at the head of the hero's collision list.
 TEST(XBossSharkStage, TheSharkStageBuildsAWarningShark) {
-    PlayFixture play(SharkStage());
+    PlayFixture play(BossStage(1));
     G& game = play.Game();
-    XBossShark* shark = SharkOf(game);
+    XBossShark* shark = BossOf<XBossShark>(game);
     ASSERT_NE(shark, nullptr);
     EXPECT_EQ(shark->State(), XBossBase::WARNING);
     EXPECT_EQ(play.CountLog("Boss: Life=450, Exp=320, Gems=95"), 1);
@@ -68,22 +58,12 @@ TEST(XBossSharkStage, TheSharkDiesAndTheEpisodeIsClearInEveryMode) {
     for (XGlobal::GAMEMODE mode :
          {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        PlayOptions options = SharkStage(mode);
+        PlayOptions options = BossStage(1, mode);
         options.seed = 23;
         PlayFixture play(options);
         G& game = play.Game();
-        // Score and time attack play the episode from its first stage.
-        if (mode != XGlobal::GAMEMODE::RPG_MODE) {
-            EXPECT_EQ(SharkOf(game), nullptr);
-            ASSERT_GT(play.StepUntil(
-                          [&] {
-                              play.HideEnemies();
-                              return XGlobal::m_stage == 11;
-                          },
-                          60 * 900),
-                      0);
-        }
-        XBossShark* shark = SharkOf(game);
+        ASSERT_NO_FATAL_FAILURE(WalkToBossStage<XBossShark>(play, mode));
+        XBossShark* shark = BossOf<XBossShark>(game);
         ASSERT_NE(shark, nullptr);
         KeepHeroOutOfTheFight(game);
         Rang rang(&game);
@@ -118,9 +98,9 @@ TEST(XBossSharkStage, TheSharkDiesAndTheEpisodeIsClearInEveryMode) {
 // (beams, flashes, charges and the looping sound end with it) and a new one warns from the start
 // with full life, its own beams in the hero's list.
 TEST(XBossSharkStage, ARetryDuringTheLaserLeavesNothingOfTheOldShark) {
-    PlayFixture play(SharkStage());
+    PlayFixture play(BossStage(1));
     G& game = play.Game();
-    XBossShark* old = SharkOf(game);
+    XBossShark* old = BossOf<XBossShark>(game);
     KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return old->AttackState() == S::LASER && old->SubState() == 3; }, 60 * 60), 0);
     play.StepSeconds(1.0f);
@@ -129,7 +109,7 @@ TEST(XBossSharkStage, ARetryDuringTheLaserLeavesNothingOfTheOldShark) {
     old->SetLife(100);
 
     game.ResetForNewStage();
-    XBossShark* shark = SharkOf(game);
+    XBossShark* shark = BossOf<XBossShark>(game);
     ASSERT_NE(shark, nullptr);
     EXPECT_EQ(shark->State(), XBossBase::WARNING);
     EXPECT_EQ(shark->Life(), 450);
@@ -142,9 +122,9 @@ TEST(XBossSharkStage, ARetryDuringTheLaserLeavesNothingOfTheOldShark) {
 
 // Leaving the scene mid-laser releases every quad the shark made, and the loop is stopped.
 TEST(XBossSharkStage, LeavingDuringTheLaserReleasesTheShark) {
-    PlayFixture play(SharkStage());
+    PlayFixture play(BossStage(1));
     G& game = play.Game();
-    XBossShark* shark = SharkOf(game);
+    XBossShark* shark = BossOf<XBossShark>(game);
     KeepHeroOutOfTheFight(game);
     ASSERT_GT(play.StepUntil([&] { return shark->AttackState() == S::LASER && shark->SubState() == 3; }, 60 * 60),
               0);
