@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "framework/JSprite.h"
 #include "framework/JTextDisplay.h"
 #include "game/XGameLayers.h"
 
@@ -16,3 +17,13 @@ void SetUp(JTextDisplay& display, const Font& font) {
     display.SetGapWidth(font.gapWidth);
 }
 }  // namespace HUDFonts
+
+float HUDFonts::PlaceLabelBeforeValue(JTextDisplay& value, JSprite& label, Vector2 pos, float labelGap,
+                                      float labelOffsetY) {
+    value.SetPos(pos.x, pos.y);
+    value.Transform();
+    const float labelX = pos.x - value.GetDisplayWidth() - labelGap;
+    label.SetPos(labelX, pos.y + labelOffsetY);
+    label.Transform();
+    return pos.x - (labelX - label.GetScaledSizeX());
+}

@@ -1,7 +1,9 @@
 #pragma once
 #include "AtlasLayout.h"
 
+class JSprite;
 class JTextDisplay;
+struct Vector2;
 
 // The digit strips of the in-game HUD and how tightly each is set: the HUD line's digits (cells
 // 32 x 40), the small ones of the next level's experience and the pop-ups (24 x 32), the clock's
@@ -30,4 +32,9 @@ constexpr int CountDigits(long long number) {
 // Creates the display in "SpriteManager_HUDGame" with that strip, width and gap; the slots are
 // its owner's to set (number of digits, text length or clock format).
 void SetUp(JTextDisplay& display, const Font& font);
+
+// A readout line as the score and the clock show it: the value right-aligned at pos, its label
+// labelGap to the left of it and labelOffsetY higher; both transformed. Returns the width laid
+// out, from the label's left edge to pos.
+float PlaceLabelBeforeValue(JTextDisplay& value, JSprite& label, Vector2 pos, float labelGap, float labelOffsetY);
 }  // namespace HUDFonts

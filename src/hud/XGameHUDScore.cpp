@@ -80,13 +80,8 @@ void XGameHUDScore::Transform() {
     if (!m_spriteLabel) return;
     if (m_bShown) {
         const Form& form = m_bLarge ? LARGE : SMALL;
-        const float x = m_posFinal.x, y = m_posFinal.y;
-        m_numDispScore->SetPos(x, y);
-        m_numDispScore->Transform();
-        const float nx = x - m_numDispScore->GetDisplayWidth() - form.labelGap;
-        m_spriteLabel->SetPos(nx, y + form.labelOffsetY);
-        m_spriteLabel->Transform();
-        m_displayWidth = x - (nx - m_spriteLabel->GetScaledSizeX());
+        m_displayWidth =
+            HUDFonts::PlaceLabelBeforeValue(*m_numDispScore, *m_spriteLabel, m_posFinal, form.labelGap, form.labelOffsetY);
         return;
     }
     m_numDispScore->Transform();

@@ -68,13 +68,8 @@ void XGameHUDTime::Transform() {
     if (!m_spriteLabel) return;
     if (m_bShown) {
         const Form& form = m_bLarge ? LARGE : SMALL;
-        const float x = m_posFinal.x, y = m_posFinal.y;
-        m_timeDispTime->SetPos(x, y);
-        m_timeDispTime->Transform();
-        const float nx = x - m_timeDispTime->GetDisplayWidth() - form.labelGap;
-        m_spriteLabel->SetPos(nx, y + form.labelOffsetY);
-        m_spriteLabel->Transform();
-        m_displayWidth = x - (nx - m_spriteLabel->GetScaledSizeX());
+        m_displayWidth =
+            HUDFonts::PlaceLabelBeforeValue(*m_timeDispTime, *m_spriteLabel, m_posFinal, form.labelGap, form.labelOffsetY);
         return;
     }
     m_timeDispTime->Transform();
