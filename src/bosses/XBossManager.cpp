@@ -4,6 +4,7 @@
 
 #include "bosses/XBossCentipede.h"
 #include "bosses/XBossMoth.h"
+#include "bosses/XBossMudCrab.h"
 #include "bosses/XBossShark.h"
 #include "database/XStageInfo.h"
 #include "framework/JSceneManager.h"
@@ -26,6 +27,7 @@ constexpr BossClass BOSS_CLASSES[] = {
     {XBossManagerTypes::CENTIPEDE, &Make<XBossCentipede>},
     {XBossManagerTypes::MOTH, &Make<XBossMoth>},
     {XBossManagerTypes::SHARK, &Make<XBossShark>},
+    {XBossManagerTypes::MUDCRAB, &Make<XBossMudCrab>},
 };
 }  // namespace
 

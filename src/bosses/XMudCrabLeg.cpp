@@ -1,0 +1,131 @@
+#include "bosses/XMudCrabLeg.h"
+
+#include "AtlasLayout.h"
+#include "bosses/XBossScript.h"
+#include "framework/JTools.h"
+
+namespace {
+// The left leg of size factor 1; x, box rotations and the right leg's mirror go through Piece.
+struct PieceRow {
+    const AtlasRegion* region;
+    Vector2 size;
+    Vector2 posOffset;
+    Vector2 boxPos;
+    Vector2 boxSize;
+    float boxRot;
+    Vector2 joint;  // the next piece's joint, or the toe on the foot
+};
+const PieceRow UPPER{&Atlas::GameChara::MudCrabUpperLeg, {112, 144}, {-36, 50}, {-6, 0}, {24, 134}, 37.0f, {-47, 61}};
+const PieceRow SHIN{&Atlas::GameChara::MudCrabShin, {64, 96}, {-24, -41}, {2, 0}, {14, 76}, -22.0f, {-17, -38}};
+const PieceRow FOOT{&Atlas::GameChara::MudCrabFoot, {32, 64}, {4, -24}, {3, 0}, {10, 46}, 10.0f, {10, -25}};
+
+// Offsets, boxes and joints scale with the leg's size; the sprite and the toe do not.
+void BuildPiece(JSprite& sprite, const PieceRow& row, int side, int sizeIndex, float s, bool bScaleJoint, int& joint) {
+    sprite.SetSize(row.size);
+    sprite.SetUVSize(row.region->width, row.region->height);
+    const int cell = XMudCrabLeg::NUM_SIZES * side + sizeIndex;
+    sprite.SetUVFrame(0, row.region->FrameX(cell), row.region->FrameY(cell));
+    sprite.SetUVFrameIndex(0, true);
+    sprite.SetPosOffset(XBossScript::Mirror(row.posOffset * s, side));
+    sprite.AddCollideBox(XBossScript::Mirror(row.boxPos * s, side), row.boxSize * s,
+                         XBossScript::MirrorRot(row.boxRot, side));
+    joint = sprite.AddRefPoint(XBossScript::Mirror(bScaleJoint ? row.joint * s : row.joint, side));
+}
+}  // namespace
+
+XMudCrabLeg::XMudCrabLeg(XBossMudCrab* /*boss*/, JSceneManager* sceneManager, bool bLeft, int sizeIndex)
+    : JSprite(sceneManager), m_bLeft(bLeft), m_sizeIndex(JTools::ClampI(sizeIndex, 0, NUM_SIZES - 1)) {}
+
+XMudCrabLeg::~XMudCrabLeg() = default;
+
+void XMudCrabLeg::Create() {
+    JSprite::Create();
+    ResetCollideObjList();
+    ResetRefPointList();
+    const int side = m_bLeft ? XBossScript::LEFT : XBossScript::RIGHT;
+    const float s = SizeFactor(m_sizeIndex);
+    BuildPiece(*this, UPPER, side, m_sizeIndex, s, true, m_refPointShin);
+    m_spriteShin = std::make_unique<JSprite>(m_sceneManagerRef);
+    m_spriteShin->Create(m_spriteManagerName, m_spriteManagerHitName);
+    BuildPiece(*m_spriteShin, SHIN, side, m_sizeIndex, s, true, m_refPointFoot);
+    m_spriteFoot = std::make_unique<JSprite>(m_sceneManagerRef);
+    m_spriteFoot->Create(m_spriteManagerName, m_spriteManagerHitName);
+    BuildPiece(*m_spriteFoot, FOOT, side, m_sizeIndex, s, false, m_refPointToe);
+}
+
+void XMudCrabLeg::Destroy() {
+    if (m_spriteShin) m_spriteShin->Destroy();
+    m_spriteShin.reset();
+    if (m_spriteFoot) m_spriteFoot->Destroy();
+    m_spriteFoot.reset();
+    JSprite::Destroy();
+}
+
+float XMudCrabLeg::LegRotFor(float angle) const {
+    const float r = angle - SIZE_ROT_STEP * static_cast<float>(m_sizeIndex);
+    return m_bLeft ? r : -r;
+}
+
+void XMudCrabLeg::TurnTo(float rot) {
+    // The shin takes a multiple of the signed angle: 1.6 times a wrapped 343° is not 1.6 times −17°.
+    const float r = JTools::NormalizeF(rot, -180.0f, 180.0f);
+    SetRotation(r);
+    if (m_spriteShin) m_spriteShin->SetRotation(SHIN_FACTOR * r);
+}
+
+void XMudCrabLeg::SetLegRot(float angle) {
+    m_targetLegRot = LegRotFor(angle);
+    TurnTo(m_targetLegRot);
+}
+
+void XMudCrabLeg::SetTargetLegRot(float angle) { m_targetLegRot = LegRotFor(angle); }
+
+void XMudCrabLeg::Update(float deltaTime) {
+    if (m_spriteShin) m_spriteShin->Update(deltaTime);
+    if (m_spriteFoot) m_spriteFoot->Update(deltaTime);
+    TurnTo(JTools::TranslateSmoothRot(m_rot, m_targetLegRot, ROT_SPEED, ROT_MIN_DELTA, deltaTime));
+    JSprite::Update(deltaTime);
+}
+
+void XMudCrabLeg::Transform() {
+    JSprite::Transform();
+    if (!m_spriteShin || !m_spriteFoot) return;
+    m_spriteShin->SetPos(GetRefPoint(m_refPointShin));
+    m_spriteShin->Transform();
+    m_spriteFoot->SetPos(m_spriteShin->GetRefPoint(m_refPointFoot));
+    m_spriteFoot->Transform();
+}
+
+Vector2 XMudCrabLeg::GetToePos() {
+    Transform();
+    return m_spriteFoot ? m_spriteFoot->GetRefPoint(m_refPointToe) : m_posFinal;
+}
+
+bool XMudCrabLeg::CheckCollision(JScreenObj* screenObj) {
+    if (JSprite::CheckCollision(screenObj)) return true;
+    return m_spriteShin && (m_spriteShin->CheckCollision(screenObj) || m_spriteFoot->CheckCollision(screenObj));
+}
+
+void XMudCrabLeg::Show(bool bShow) {
+    JSprite::Show(bShow);
+    if (m_spriteShin) m_spriteShin->Show(bShow);
+    if (m_spriteFoot) m_spriteFoot->Show(bShow);
+}
+
+void XMudCrabLeg::StartHitEffect(float effectDuration) {
+    JSprite::StartHitEffect(effectDuration);
+    if (m_spriteShin) m_spriteShin->StartHitEffect(effectDuration);
+    if (m_spriteFoot) m_spriteFoot->StartHitEffect(effectDuration);
+}
+
+void XMudCrabLeg::SetAlpha(float alpha) {
+    JSprite::SetAlpha(alpha);
+    if (m_spriteShin) m_spriteShin->SetAlpha(alpha);
+    if (m_spriteFoot) m_spriteFoot->SetAlpha(alpha);
+}
+
+void XMudCrabLeg::SetDrawLayer(int drawLayer) {
+    if (m_spriteFoot) m_spriteFoot->SetDrawLayer(drawLayer);
+    if (m_spriteShin) m_spriteShin->SetDrawLayer(drawLayer + 1);
+    JSprite::SetDrawLayer(drawLayer + 2);
+}
