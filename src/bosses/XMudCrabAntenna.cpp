@@ -9,6 +9,7 @@
 #include "framework/JAudioManager.h"
 #include "framework/JSceneManager.h"
 #include "framework/JTools.h"
+#include "game/XBullet.h"
 #include "game/XGameContext.h"
 #include "game/XParticleManager.h"
 #include "game/XRangManager.h"
@@ -29,11 +30,8 @@ void XMudCrabAntenna::Create() {
     JSprite::Create();
     ResetCollideObjList();
     const int side = m_bLeft ? XBossScript::LEFT : XBossScript::RIGHT;
-    const AtlasRegion& region = Atlas::GameChara::MudCrabAntenna;
     SetSize(SIZE);
-    SetUVSize(region.width, region.height);
-    for (int frame : {FRAME_WHOLE, FRAME_BROKEN})
-        SetUVFrame(frame, region.FrameX(2 * side + frame), region.FrameY(2 * side + frame));
+    XBullet::SetupFrames(*this, side == XBossScript::LEFT ? Atlas::GameChara::MudCrabAntennaL : Atlas::GameChara::MudCrabAntennaR);
     SetUVFrameIndex(FRAME_WHOLE, true);
     SetPosOffset(XBossScript::Mirror(POS_OFFSET, side));
     m_collideIndex = AddCollideCircle(XBossScript::Mirror(CIRCLE_POS, side), CIRCLE_RADIUS);

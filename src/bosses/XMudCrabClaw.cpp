@@ -1,5 +1,6 @@
 #include "bosses/XMudCrabClaw.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,7 @@
 #include "framework/JSceneManager.h"
 #include "framework/JSprite.h"
 #include "framework/JTools.h"
+#include "game/XBullet.h"
 #include "game/XGameContext.h"
 #include "game/XGameLayers.h"
 #include "game/XMainChara.h"
@@ -26,19 +28,19 @@ struct Circle {
 };
 // The left claw's pieces; the right one mirrors them.
 struct PieceRow {
-    const AtlasRegion* region;
+    std::array<const AtlasRegion*, XBossScript::NUM_SIDES> regions;
     Vector2 size;
     Vector2 posOffset;
     std::vector<Circle> circles;
     Vector2 joint;  // the next piece's joint; unused on the small half
 };
-const PieceRow WRIST{&Atlas::GameChara::MudCrabWrist, {64, 80}, {2, 8}, {{{-1, -2}, 26}}, {8, 12}};
-const PieceRow CLAW_MAIN{&Atlas::GameChara::MudCrabClawMain,
+const PieceRow WRIST{{&Atlas::GameChara::MudCrabWristL, &Atlas::GameChara::MudCrabWristR}, {64, 80}, {2, 8}, {{{-1, -2}, 26}}, {8, 12}};
+const PieceRow CLAW_MAIN{{&Atlas::GameChara::MudCrabClawMainL, &Atlas::GameChara::MudCrabClawMainR},
                          {112, 176},
                          {-4, 60},
                          {{{2, -38}, 38}, {{24, 4}, 22}, {{21, 30}, 19}, {{17, 56}, 14}},
                          {-22, -18}};
-const PieceRow CLAW_SUB{&Atlas::GameChara::MudCrabClawSub, {48, 112}, {-3, 38}, {{{1, -28}, 15}, {{-2, -2}, 14}, {{2, 22}, 12}}, {}};
+const PieceRow CLAW_SUB{{&Atlas::GameChara::MudCrabClawSubL, &Atlas::GameChara::MudCrabClawSubR}, {48, 112}, {-3, 38}, {{{1, -28}, 15}, {{-2, -2}, 14}, {{2, 22}, 12}}, {}};
 constexpr float SEGMENT_SIZE = 64.0f;
 constexpr float SEGMENT_RADIUS = 19.0f;
 
@@ -47,8 +49,7 @@ std::unique_ptr<JSprite> BuildPiece(JSceneManager* manager, const PieceRow& row,
     auto sprite = std::make_unique<JSprite>(manager);
     sprite->Create(layer, hitLayer);
     sprite->SetSize(row.size);
-    sprite->SetUVSize(row.region->width, row.region->height);
-    sprite->SetUVFrame(0, row.region->FrameX(side), row.region->FrameY(side));
+    XBullet::SetupFrames(*sprite, *row.regions[static_cast<size_t>(side)]);
     sprite->SetUVFrameIndex(0, true);
     sprite->SetPosOffset(XBossScript::Mirror(row.posOffset, side));
     for (const Circle& c : row.circles) sprite->AddCollideCircle(XBossScript::Mirror(c.pos, side), c.radius);

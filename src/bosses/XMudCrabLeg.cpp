@@ -1,13 +1,25 @@
 #include "bosses/XMudCrabLeg.h"
 
+#include <array>
+
 #include "AtlasLayout.h"
 #include "bosses/XBossScript.h"
 #include "framework/JTools.h"
+#include "game/XBullet.h"
 
 namespace {
 // The left leg of size factor 1; x, box rotations and the right leg's mirror go through Piece.
+using Regions = std::array<std::array<const AtlasRegion*, XMudCrabLeg::NUM_SIZES>, XBossScript::NUM_SIDES>;
+namespace A = Atlas::GameChara;
+const Regions UPPER_REGIONS{{{&A::MudCrabUpperLegL0, &A::MudCrabUpperLegL1, &A::MudCrabUpperLegL2},
+                             {&A::MudCrabUpperLegR0, &A::MudCrabUpperLegR1, &A::MudCrabUpperLegR2}}};
+const Regions SHIN_REGIONS{{{&A::MudCrabShinL0, &A::MudCrabShinL1, &A::MudCrabShinL2},
+                            {&A::MudCrabShinR0, &A::MudCrabShinR1, &A::MudCrabShinR2}}};
+const Regions FOOT_REGIONS{{{&A::MudCrabFootL0, &A::MudCrabFootL1, &A::MudCrabFootL2},
+                            {&A::MudCrabFootR0, &A::MudCrabFootR1, &A::MudCrabFootR2}}};
+
 struct PieceRow {
-    const AtlasRegion* region;
+    const Regions* regions;
     Vector2 size;
     Vector2 posOffset;
     Vector2 boxPos;
@@ -15,16 +27,14 @@ struct PieceRow {
     float boxRot;
     Vector2 joint;  // the next piece's joint, or the toe on the foot
 };
-const PieceRow UPPER{&Atlas::GameChara::MudCrabUpperLeg, {112, 144}, {-36, 50}, {-6, 0}, {24, 134}, 37.0f, {-47, 61}};
-const PieceRow SHIN{&Atlas::GameChara::MudCrabShin, {64, 96}, {-24, -41}, {2, 0}, {14, 76}, -22.0f, {-17, -38}};
-const PieceRow FOOT{&Atlas::GameChara::MudCrabFoot, {32, 64}, {4, -24}, {3, 0}, {10, 46}, 10.0f, {10, -25}};
+const PieceRow UPPER{&UPPER_REGIONS, {112, 144}, {-36, 50}, {-6, 0}, {24, 134}, 37.0f, {-47, 61}};
+const PieceRow SHIN{&SHIN_REGIONS, {64, 96}, {-24, -41}, {2, 0}, {14, 76}, -22.0f, {-17, -38}};
+const PieceRow FOOT{&FOOT_REGIONS, {32, 64}, {4, -24}, {3, 0}, {10, 46}, 10.0f, {10, -25}};
 
 // Offsets, boxes and joints scale with the leg's size; the sprite and the toe do not.
 void BuildPiece(JSprite& sprite, const PieceRow& row, int side, int sizeIndex, float s, bool bScaleJoint, int& joint) {
     sprite.SetSize(row.size);
-    sprite.SetUVSize(row.region->width, row.region->height);
-    const int cell = XMudCrabLeg::NUM_SIZES * side + sizeIndex;
-    sprite.SetUVFrame(0, row.region->FrameX(cell), row.region->FrameY(cell));
+    XBullet::SetupFrames(sprite, *(*row.regions)[static_cast<size_t>(side)][static_cast<size_t>(sizeIndex)]);
     sprite.SetUVFrameIndex(0, true);
     sprite.SetPosOffset(XBossScript::Mirror(row.posOffset * s, side));
     sprite.AddCollideBox(XBossScript::Mirror(row.boxPos * s, side), row.boxSize * s,
