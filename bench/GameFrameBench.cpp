@@ -19,6 +19,7 @@
 #include "bosses/XBossCentipede.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XBossMoth.h"
+#include "bosses/XBossMudCrab.h"
 #include "bosses/XBossShark.h"
 #include "bosses/XCentipedeBodyPart.h"
 #include "enemies/XEnemyManager.h"
@@ -62,7 +63,7 @@ int CountShownQuads(const HostScene& scene) {
     return n;
 }
 
-enum class Fight { HOME_WAVE, MOTH, CENTIPEDE, SHARK };
+enum class Fight { HOME_WAVE, MOTH, CENTIPEDE, SHARK, MUDCRAB };
 
 struct GameWorld {
     Host host{std::make_unique<NullBackend>(640, 1136), std::make_unique<MemoryPrefStore>()};
@@ -71,6 +72,7 @@ struct GameWorld {
     XBossMoth* moth = nullptr;
     XBossCentipede* centipede = nullptr;
     XBossShark* shark = nullptr;
+    XBossMudCrab* mudCrab = nullptr;
     bool bReady = false;
 
     explicit GameWorld(Fight fight) {
@@ -84,6 +86,7 @@ struct GameWorld {
         XGlobal::m_gameMode = XGlobal::GAMEMODE::RPG_MODE;
         XGlobal::m_episode = fight == Fight::CENTIPEDE ? 2 : fight == Fight::SHARK ? 1 : 0;
         XGlobal::m_stage = fight == Fight::HOME_WAVE ? 0 : 11;
+        if (fight == Fight::MUDCRAB) XGlobal::m_episode = 3;
         XGlobal::m_bShowTutorial = false;
         SceneTable::Game().RegisterAll(host);
         if (!host.Start(XGameManager::SCENE_NAME)) return;
@@ -95,6 +98,8 @@ struct GameWorld {
             StartCentipedeFight(*game);
         } else if (fight == Fight::SHARK) {
             StartSharkFight(*game);
+        } else if (fight == Fight::MUDCRAB) {
+            StartMudCrabFight(*game);
         } else {
             StartHomeWave(*game);
         }
@@ -151,6 +156,18 @@ struct GameWorld {
         for (int i = 0; i < 60 * 90 && !bReady; ++i) {
             host.RunFrame();
             bReady = shark->AttackState() == XBossShark::LASER && shark->SubState() == 3;
+        }
+    }
+
+    // Until the first bubble attack has blown most of its puffs, the crab's claws, legs and the
+    // bubbles all moving; the hero kept out of the crab's way.
+    void StartMudCrabFight(XGameManager& game) {
+        mudCrab = dynamic_cast<XBossMudCrab*>(game.BossManager()->Boss());
+        if (!mudCrab) return;
+        game.MainChara()->ResetCollideCheckObjList();
+        for (int i = 0; i < 60 * 120 && !bReady; ++i) {
+            host.RunFrame();
+            bReady = mudCrab->AttackState() == XBossMudCrab::ATTACK_BUBBLE && mudCrab->NumBubblesInUse() >= 30;
         }
     }
 };
@@ -239,6 +256,13 @@ void BM_GameFrameStage2_12SharkFight(benchmark::State& state) {
     state.counters["quads"] = w.shownQuads;
 }
 
+void BM_GameFrameStage4_12MudCrabFight(benchmark::State& state) {
+    GameWorld& w = World(Fight::MUDCRAB);
+    if (!w.bReady) return state.SkipWithError("the mud crab's first bubbles did not come");
+    for (auto _ : state) w.host.RunFrame();
+    state.counters["quads"] = w.shownQuads;
+}
+
 // The raw baseline takes its quad count from the game frame (already built when that ran first).
 void BM_RawBatcherSameQuads(benchmark::State& state, Fight fight) {
     const int count = World(fight).shownQuads;
@@ -257,4 +281,6 @@ BENCHMARK(BM_GameFrameStage3_12CentipedeFight)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Centipede, Fight::CENTIPEDE)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameStage2_12SharkFight)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Shark, Fight::SHARK)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameStage4_12MudCrabFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, MudCrab, Fight::MUDCRAB)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
