@@ -39,8 +39,9 @@ struct Circle {
     Vector2 pos;
     float radius;
 };
-constexpr Circle UPPER_SHELL_CIRCLES[] = {{{0, 0}, 55}, {{50, -3}, 40}, {{-50, -3}, 40}, {{90, -25}, 25}, {{-90, -25}, 25}};
-constexpr Circle LOWER_SHELL_CIRCLES[] = {{{0, 14}, 50},  {{97, -5}, 30},  {{-97, -5}, 30}, {{50, 17}, 40},
+constexpr Circle UPPER_SHELL_CIRCLES[] = {
+    {{0, 0}, 55}, {{50, -3}, 40}, {{-50, -3}, 40}, {{90, -25}, 25}, {{-90, -25}, 25}};
+constexpr Circle LOWER_SHELL_CIRCLES[] = {{{0, 14}, 50},   {{97, -5}, 30}, {{-97, -5}, 30}, {{50, 17}, 40},
                                           {{-50, 17}, 40}, {{85, 28}, 25}, {{-85, 28}, 25}};
 constexpr Circle EXPLOSION_AREAS[] = {{{0, 20}, 140}, {{-135, 50}, 80}, {{135, 50}, 80}};
 
@@ -98,10 +99,10 @@ void XBossMudCrab::Create() {
     XBossBase::Create();
     m_spriteBody = BuildShellPiece(m_sceneManagerRef, Atlas::GameChara::MudCrabBody, DRAWLAYER_BODY, {});
     m_refPointBubble = m_spriteBody->AddRefPoint(REFPOINT_BUBBLE);
-    m_spriteUpperShell =
-        BuildShellPiece(m_sceneManagerRef, Atlas::GameChara::MudCrabUpperShell, DRAWLAYER_UPPER_SHELL, UPPER_SHELL_CIRCLES);
-    m_spriteLoweShell =
-        BuildShellPiece(m_sceneManagerRef, Atlas::GameChara::MudCrabLowerShell, DRAWLAYER_LOWER_SHELL, LOWER_SHELL_CIRCLES);
+    m_spriteUpperShell = BuildShellPiece(m_sceneManagerRef, Atlas::GameChara::MudCrabUpperShell, DRAWLAYER_UPPER_SHELL,
+                                         UPPER_SHELL_CIRCLES);
+    m_spriteLoweShell = BuildShellPiece(m_sceneManagerRef, Atlas::GameChara::MudCrabLowerShell, DRAWLAYER_LOWER_SHELL,
+                                        LOWER_SHELL_CIRCLES);
     for (int side = 0; side < NUM_SIDES; ++side)
         m_refPointArms[Side(side)] = m_spriteLoweShell->AddRefPoint(XBossScript::Mirror(REFPOINT_ARM, side));
     for (int side = 0; side < NUM_SIDES; ++side) {

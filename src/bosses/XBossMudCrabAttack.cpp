@@ -151,10 +151,10 @@ void XBossMudCrab::AttackStateUpdate_Move(int leadSide) {
             // The trailing legs come back, the smallest first.
             SetSideLegRot(leadSide, LEGROT_MIN);
             for (int i = 0; i < NUM_LEG_SIZES; ++i)
-                SetLegRotByIndex(
-                    trailSide, i,
-                    JTools::InterpolateLinear(LEGROT_MAX, LEGROT_MIN,
-                                              (t - STEP_GAP * static_cast<float>(NUM_LEG_SIZES - 1 - i)) / STEP_DURATION));
+                SetLegRotByIndex(trailSide, i,
+                                 JTools::InterpolateLinear(
+                                     LEGROT_MAX, LEGROT_MIN,
+                                     (t - STEP_GAP * static_cast<float>(NUM_LEG_SIZES - 1 - i)) / STEP_DURATION));
             PlantToe(leadSide);
             if (t >= TRAIL_DURATION) {
                 if (StateCounter() < NUM_STEPS) {

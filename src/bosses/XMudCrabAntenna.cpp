@@ -31,7 +31,8 @@ void XMudCrabAntenna::Create() {
     ResetCollideObjList();
     const int side = m_bLeft ? XBossScript::LEFT : XBossScript::RIGHT;
     SetSize(SIZE);
-    XBullet::SetupFrames(*this, side == XBossScript::LEFT ? Atlas::GameChara::MudCrabAntennaL : Atlas::GameChara::MudCrabAntennaR);
+    XBullet::SetupFrames(
+        *this, side == XBossScript::LEFT ? Atlas::GameChara::MudCrabAntennaL : Atlas::GameChara::MudCrabAntennaR);
     SetUVFrameIndex(FRAME_WHOLE, true);
     SetPosOffset(XBossScript::Mirror(POS_OFFSET, side));
     m_collideIndex = AddCollideCircle(XBossScript::Mirror(CIRCLE_POS, side), CIRCLE_RADIUS);
@@ -69,9 +70,7 @@ void XMudCrabAntenna::Update(float deltaTime) {
     m_bBroken = true;
 }
 
-bool XMudCrabAntenna::CheckCollision(JScreenObj* screenObj) {
-    return !m_bBroken && JSprite::CheckCollision(screenObj);
-}
+bool XMudCrabAntenna::CheckCollision(JScreenObj* screenObj) { return !m_bBroken && JSprite::CheckCollision(screenObj); }
 
 bool XMudCrabAntenna::ProcessHit(XBoomerang& /*boomerang*/) {
     if (m_life <= 0) return true;

@@ -34,13 +34,18 @@ struct PieceRow {
     std::vector<Circle> circles;
     Vector2 joint;  // the next piece's joint; unused on the small half
 };
-const PieceRow WRIST{{&Atlas::GameChara::MudCrabWristL, &Atlas::GameChara::MudCrabWristR}, {64, 80}, {2, 8}, {{{-1, -2}, 26}}, {8, 12}};
+const PieceRow WRIST{
+    {&Atlas::GameChara::MudCrabWristL, &Atlas::GameChara::MudCrabWristR}, {64, 80}, {2, 8}, {{{-1, -2}, 26}}, {8, 12}};
 const PieceRow CLAW_MAIN{{&Atlas::GameChara::MudCrabClawMainL, &Atlas::GameChara::MudCrabClawMainR},
                          {112, 176},
                          {-4, 60},
                          {{{2, -38}, 38}, {{24, 4}, 22}, {{21, 30}, 19}, {{17, 56}, 14}},
                          {-22, -18}};
-const PieceRow CLAW_SUB{{&Atlas::GameChara::MudCrabClawSubL, &Atlas::GameChara::MudCrabClawSubR}, {48, 112}, {-3, 38}, {{{1, -28}, 15}, {{-2, -2}, 14}, {{2, 22}, 12}}, {}};
+const PieceRow CLAW_SUB{{&Atlas::GameChara::MudCrabClawSubL, &Atlas::GameChara::MudCrabClawSubR},
+                        {48, 112},
+                        {-3, 38},
+                        {{{1, -28}, 15}, {{-2, -2}, 14}, {{2, 22}, 12}},
+                        {}};
 constexpr float SEGMENT_SIZE = 64.0f;
 constexpr float SEGMENT_RADIUS = 19.0f;
 
@@ -78,7 +83,8 @@ void XMudCrabClaw::Create(const std::string& spriteManagerName, const std::strin
     Destroy();
     JScreenObj::Create();
     const int side = m_bLeft ? XBossScript::LEFT : XBossScript::RIGHT;
-    m_spriteWrist = BuildPiece(m_sceneManagerRef, WRIST, side, spriteManagerName, spriteManagerHitName, &m_refPointClawMain);
+    m_spriteWrist =
+        BuildPiece(m_sceneManagerRef, WRIST, side, spriteManagerName, spriteManagerHitName, &m_refPointClawMain);
     m_spriteClawMain =
         BuildPiece(m_sceneManagerRef, CLAW_MAIN, side, spriteManagerName, spriteManagerHitName, &m_refPointClawSub);
     m_spriteClawSub = BuildPiece(m_sceneManagerRef, CLAW_SUB, side, spriteManagerName, spriteManagerHitName, nullptr);
@@ -321,7 +327,8 @@ void XMudCrabClaw::StateUpdate_Attack() {
         m_spriteWrist->SetPos(JTools::InterpolateLinearV2(m_pos, m_endPos, r));
         const Vector2 wrist = m_spriteWrist->Pos();
         for (size_t i = 0; i < m_spriteSegments.size(); ++i)
-            m_spriteSegments[i]->SetPos(JTools::InterpolateLinearV2(m_pos, wrist, NUM_SEGMENTS_INV * static_cast<float>(i)));
+            m_spriteSegments[i]->SetPos(
+                JTools::InterpolateLinearV2(m_pos, wrist, NUM_SEGMENTS_INV * static_cast<float>(i)));
     }
     if (r >= 1.0f) SetState(POST_ATTACK, true);
 }

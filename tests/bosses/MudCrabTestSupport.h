@@ -22,7 +22,8 @@ protected:
 
     // Runs until the attack state is that one (entered in the last frame); the frames, or -1.
     int RunTo(int attackState, int maxFrames = 60 * 120) {
-        return RunUntil(crab, [&] { return crab.AttackState() == attackState; }, maxFrames);
+        return RunUntil(
+            crab, [&] { return crab.AttackState() == attackState; }, maxFrames);
     }
     // The attack begun, then IDLE entered for the n-th time: the crab stands where row n puts it.
     void EnterRow(int n) {

@@ -34,7 +34,7 @@ void ExpectNothingOfTheCrabLeft(G& game, const XBossMudCrab& crab) {
 }
 
 constexpr std::array<const char*, 3> LAYERS{XGameLayers::GAMECHARA, XGameLayers::GAMECHARA_HIT,
-                                             XGameLayers::PARTICLE_FRONT};
+                                            XGameLayers::PARTICLE_FRONT};
 std::array<size_t, 3> QuadCounts(PlayFixture& play) {
     std::array<size_t, 3> counts{};
     for (size_t i = 0; i < LAYERS.size(); ++i) counts[i] = play.Layer(LAYERS[i])->QuadCount();

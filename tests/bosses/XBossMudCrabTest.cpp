@@ -24,17 +24,30 @@ TEST_F(MudCrabTest, BuiltHiddenWithItsRig) {
         int drawLayer;
     };
     const Layer layers[] = {
-        {crab.Body(), 310},          {crab.LowerShell(), 311},           {crab.UpperShell(), 312},
-        {crab.Antenna(0), 313},      {crab.Antenna(1), 313},             {crab.Claw(0)->Segment(0), 315},
-        {crab.Claw(0)->Segment(19), 334}, {crab.Claw(0)->Wrist(), 335},  {crab.Claw(0)->ClawSub(), 336},
-        {crab.Claw(0)->ClawMain(), 337},  {crab.Claw(1)->Segment(0), 340}, {crab.Claw(1)->ClawMain(), 362},
-        {crab.Leg(0, 0)->Foot(), 306},    {crab.Leg(1, 0), 308},         {crab.Leg(0, 1)->Shin(), 304},
-        {crab.Leg(1, 2)->Foot(), 300},    {crab.Bubble(0), 365},         {crab.Bubble(49), 414},
+        {crab.Body(), 310},
+        {crab.LowerShell(), 311},
+        {crab.UpperShell(), 312},
+        {crab.Antenna(0), 313},
+        {crab.Antenna(1), 313},
+        {crab.Claw(0)->Segment(0), 315},
+        {crab.Claw(0)->Segment(19), 334},
+        {crab.Claw(0)->Wrist(), 335},
+        {crab.Claw(0)->ClawSub(), 336},
+        {crab.Claw(0)->ClawMain(), 337},
+        {crab.Claw(1)->Segment(0), 340},
+        {crab.Claw(1)->ClawMain(), 362},
+        {crab.Leg(0, 0)->Foot(), 306},
+        {crab.Leg(1, 0), 308},
+        {crab.Leg(0, 1)->Shin(), 304},
+        {crab.Leg(1, 2)->Foot(), 300},
+        {crab.Bubble(0), 365},
+        {crab.Bubble(49), 414},
     };
     for (const Layer& l : layers) EXPECT_EQ(l.sprite->GetDrawLayer(), l.drawLayer);
     EXPECT_EQ(crab.Bubble(50), nullptr);
     for (int side = 0; side < 2; ++side)
-        for (int size = 0; size < 3; ++size) EXPECT_FLOAT_EQ(crab.Leg(side, size)->TargetLegRot(), (side == 0 ? 1 : -1) * (-4.0f - 5.0f * size));
+        for (int size = 0; size < 3; ++size)
+            EXPECT_FLOAT_EQ(crab.Leg(side, size)->TargetLegRot(), (side == 0 ? 1 : -1) * (-4.0f - 5.0f * size));
     // The shoulders hang the claws at the lower shell's sides.
     crab.Transform();
     EXPECT_EQ(crab.Claw(0)->Pos(), Vector2(-124.0f, -10.0f));
@@ -93,15 +106,15 @@ TEST_F(MudCrabTest, TheIdleScriptRows) {
     };
     const float X = C::POSX_SIDE;
     const Case cases[] = {
-        {1, true, {X, 12}, 0.5f, C::MOVE_LEFT},     {2, false, {}, 1, C::ATTACK_CLAW_SINGLE},
-        {3, false, {}, 1, C::MOVE_LEFT},            {4, true, {-X, -174}, 2, C::MOVE_RIGHT},
-        {5, false, {}, 3, C::ATTACK_BUBBLE},        {6, false, {}, 3, C::MOVE_RIGHT},
-        {7, true, {X, 12}, 2, C::MOVE_LEFT},        {8, false, {}, 1, C::ATTACK_CLAW_SINGLE},
-        {9, false, {}, 1, C::MOVE_LEFT},            {10, true, {-X, 198}, 2, C::MOVE_RIGHT},
-        {11, false, {}, 1, C::ATTACK_CLAW_DOUBLE},  {12, false, {}, 1, C::MOVE_RIGHT},
-        {13, true, {X, 12}, 2, C::MOVE_LEFT},       {14, false, {}, 1, C::ATTACK_CLAW_SINGLE},
-        {15, false, {}, 1, C::MOVE_LEFT},           {16, true, {-X, -174}, 2, C::MOVE_RIGHT},
-        {17, false, {}, 3, C::ATTACK_BUBBLE},       {18, false, {}, 3, C::MOVE_RIGHT},
+        {1, true, {X, 12}, 0.5f, C::MOVE_LEFT},    {2, false, {}, 1, C::ATTACK_CLAW_SINGLE},
+        {3, false, {}, 1, C::MOVE_LEFT},           {4, true, {-X, -174}, 2, C::MOVE_RIGHT},
+        {5, false, {}, 3, C::ATTACK_BUBBLE},       {6, false, {}, 3, C::MOVE_RIGHT},
+        {7, true, {X, 12}, 2, C::MOVE_LEFT},       {8, false, {}, 1, C::ATTACK_CLAW_SINGLE},
+        {9, false, {}, 1, C::MOVE_LEFT},           {10, true, {-X, 198}, 2, C::MOVE_RIGHT},
+        {11, false, {}, 1, C::ATTACK_CLAW_DOUBLE}, {12, false, {}, 1, C::MOVE_RIGHT},
+        {13, true, {X, 12}, 2, C::MOVE_LEFT},      {14, false, {}, 1, C::ATTACK_CLAW_SINGLE},
+        {15, false, {}, 1, C::MOVE_LEFT},          {16, true, {-X, -174}, 2, C::MOVE_RIGHT},
+        {17, false, {}, 3, C::ATTACK_BUBBLE},      {18, false, {}, 3, C::MOVE_RIGHT},
     };
     StartAttack(crab);
     for (const Case& c : cases) {
@@ -142,7 +155,8 @@ TEST_F(MudCrabTest, EntryNineteenContinuesAsEntryThirteen) {
 TEST_F(MudCrabTest, ARowThatPlacesTheCrabResetsTheClaws) {
     EnterRow(2);
     ASSERT_GT(RunTo(C::ATTACK_CLAW_SINGLE), 0);
-    ASSERT_GT(RunUntil(crab, [&] { return crab.Claw(crab.FirstClawToAttack())->State() == XMudCrabClaw::POST_ATTACK; }), 0);
+    ASSERT_GT(RunUntil(crab, [&] { return crab.Claw(crab.FirstClawToAttack())->State() == XMudCrabClaw::POST_ATTACK; }),
+              0);
     crab.SetAttackStateCount(C::IDLE, 3);
     crab.SetAttackState(C::IDLE);
     for (int side = 0; side < 2; ++side) {

@@ -28,10 +28,9 @@ TEST_F(MudCrabAntennaTest, AHitCostsThePowerFlashesTheCrabAndShakes) {
     EXPECT_EQ(crab.LastCollidedChildObj(), &antenna);
     EXPECT_EQ(antenna.Life(), 87);
     EXPECT_EQ(crab.Antenna(1)->Life(), 90);
-    const JSprite* parts[] = {crab.Body(),    crab.UpperShell(),     crab.LowerShell(),     crab.Antenna(1),
-                              crab.Claw(1)->Wrist(), crab.Leg(1, 2), crab.Leg(0, 0)->Foot()};
-    for (const JSprite* part : parts)
-        EXPECT_FLOAT_EQ(part->HitEffectDuration(), 0.1f);
+    const JSprite* parts[] = {crab.Body(),           crab.UpperShell(), crab.LowerShell(),     crab.Antenna(1),
+                              crab.Claw(1)->Wrist(), crab.Leg(1, 2),    crab.Leg(0, 0)->Foot()};
+    for (const JSprite* part : parts) EXPECT_FLOAT_EQ(part->HitEffectDuration(), 0.1f);
     EXPECT_FLOAT_EQ(antenna.ShakeTimer(), 3.0f);
     RunFor(crab, 1.0f);
     EXPECT_NE(Signed(antenna.RotOffset()), 0.0f);

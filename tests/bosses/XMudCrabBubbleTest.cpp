@@ -69,7 +69,7 @@ TEST_F(MudCrabBubbleTest, ABubbleSwellsAfterItsDelayAndIgnoresASecondStart) {
 
 // A boomerang that meets a swelling bubble, even at no size yet, is stopped but does no damage;
 // a drifting one loses the power, shows a flash while it has life left and bursts at none; every
-// hit answers true. Power 7 bursts it at once.
+// hit answers true. Power 5 bursts it at once.
 TEST_F(MudCrabBubbleTest, DamageCountsOnlyWhileDrifting) {
     bubble.Start(START, 0.5f);
     bubble.Update(FRAME);
@@ -93,7 +93,7 @@ TEST_F(MudCrabBubbleTest, DamageCountsOnlyWhileDrifting) {
     EXPECT_FALSE(bubble.Shown());
     EXPECT_FALSE(bubble.Splash()->Shown());
 
-    XGlobal::m_statusRang[static_cast<size_t>(XGlobal::RANGSTATUS::POWER)] = 4;
+    XGlobal::m_statusRang[static_cast<size_t>(XGlobal::RANGSTATUS::POWER)] = 2;
     bubble.Start(START, 0.0f);
     ASSERT_GT(RunUntilState(BUBBLE::NORMAL), 0);
     EXPECT_TRUE(Hit());

@@ -80,6 +80,7 @@ TEST_F(MudCrabClawTest, ChargeShotWaitAndRetractTakeTheirTimes) {
     claw.StartRetract();
     Frame();
     ASSERT_EQ(claw.SubState(), 1);
+    EXPECT_FALSE(claw.IsIdle()) << "not before the arm is home";
     EXPECT_FALSE(ArmRetreatStopped()) << "the retract loop sounds";
     const int frames = RunUntilState(CLAW::IDLE);
     EXPECT_NEAR(static_cast<float>(frames) * FRAME, 520.0f / 400.0f, 1.5f * FRAME);

@@ -58,8 +58,8 @@ TEST_F(MudCrabLegTest, SetLegRotTurnsUpperLegAndShinAndKeepsTheFootLevel) {
         float shin;
     };
     const Case cases[] = {
-        {false, 1, 22.0f, -17.0f, 27.2f},  {true, 0, 22.0f, 22.0f, -35.2f}, {true, 2, -4.0f, -14.0f, 22.4f},
-        {false, 2, 22.0f, -12.0f, 19.2f},  {false, 0, -6.0f, 6.0f, -9.6f},  {true, 1, -4.0f, -9.0f, 14.4f},
+        {false, 1, 22.0f, -17.0f, 27.2f}, {true, 0, 22.0f, 22.0f, -35.2f}, {true, 2, -4.0f, -14.0f, 22.4f},
+        {false, 2, 22.0f, -12.0f, 19.2f}, {false, 0, -6.0f, 6.0f, -9.6f},  {true, 1, -4.0f, -9.0f, 14.4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bLeft << " size " << c.size << " at " << c.angle);
