@@ -5,6 +5,7 @@
 #include "bosses/XBossCentipede.h"
 #include "bosses/XBossMoth.h"
 #include "bosses/XBossShark.h"
+#include "bosses/XBossTurbanShell.h"
 #include "database/XStageInfo.h"
 #include "framework/JSceneManager.h"
 #include "game/XGameContext.h"
@@ -26,6 +27,7 @@ constexpr BossClass BOSS_CLASSES[] = {
     {XBossManagerTypes::CENTIPEDE, &Make<XBossCentipede>},
     {XBossManagerTypes::MOTH, &Make<XBossMoth>},
     {XBossManagerTypes::SHARK, &Make<XBossShark>},
+    {XBossManagerTypes::TURBANSHELL, &Make<XBossTurbanShell>},
 };
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "bosses/XBossManager.h"
 #include "bosses/XBossMoth.h"
 #include "bosses/XBossShark.h"
+#include "bosses/XBossTurbanShell.h"
 #include "bosses/XEffectLaserCharge.h"
 #include "bosses/XEffectLaserFlash.h"
 #include "framework/JSprite.h"
@@ -39,14 +40,15 @@ void ExpectNothingOfTheMothLeft(G& game, const XBossMoth& moth) {
 }
 }  // namespace
 
-// The moth, the shark and the centipede are built so far: the other bosses' stages, like stages
-// without a boss, have no boss, no beams, count as hidden and clear as soon as their enemies are gone.
+// The moth, the shark, the centipede and the turban shell are built so far: the other boss's stage,
+// like stages without a boss, has no boss, no beams, counts as hidden and clears as soon as its
+// enemies are gone.
 TEST(XBossManager, StagesWithoutABossClassHaveNoBoss) {
     struct Case {
         int episode;
         int stage;
     };
-    const Case cases[] = {{0, 0}, {3, 11}, {4, 11}};
+    const Case cases[] = {{0, 0}, {3, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.episode) + "-" + std::to_string(c.stage));
         PlayOptions options;
@@ -65,7 +67,7 @@ TEST(XBossManager, StagesWithoutABossClassHaveNoBoss) {
     }
     PlayFixture play;
     XBossManager& bosses = *play.Game().BossManager();
-    for (int type : {-1, 3, 4, 5, 99}) EXPECT_EQ(bosses.CreateBoss(type), nullptr) << type;
+    for (int type : {-1, 3, 5, 99}) EXPECT_EQ(bosses.CreateBoss(type), nullptr) << type;
     std::unique_ptr<XBossBase> moth = bosses.CreateBoss(XBossManager::MOTH);
     ASSERT_NE(dynamic_cast<XBossMoth*>(moth.get()), nullptr);
     EXPECT_EQ(moth->State(), XBossBase::HIDDEN);
@@ -74,6 +76,10 @@ TEST(XBossManager, StagesWithoutABossClassHaveNoBoss) {
     ASSERT_NE(dynamic_cast<XBossShark*>(shark.get()), nullptr);
     EXPECT_EQ(shark->State(), XBossBase::HIDDEN);
     shark->Destroy();
+    std::unique_ptr<XBossBase> shell = bosses.CreateBoss(XBossManager::TURBANSHELL);
+    ASSERT_NE(dynamic_cast<XBossTurbanShell*>(shell.get()), nullptr);
+    EXPECT_EQ(shell->State(), XBossBase::HIDDEN);
+    shell->Destroy();
 }
 
 // The moth's stage: its boss warns from the stage's build, says what it carries, and its beams
