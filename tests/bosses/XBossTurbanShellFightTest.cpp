@@ -14,6 +14,7 @@
 #include "game/XGameSoundTable.h"
 #include "game/XMainChara.h"
 #include "platform/HostSpriteLayer.h"
+#include "platform_sdl/AllocationCounter.h"
 
 using namespace boss_test;
 using G = XGameManager;
@@ -176,4 +177,28 @@ TEST(XBossTurbanShellFight, LeavingMidFightReleasesTheShell) {
     EXPECT_EQ(game.BossManager(), nullptr);
     for (const char* layer : {XGameLayers::GAMECHARA, XGameLayers::GAMECHARA_HIT, XGameLayers::PARTICLE_BACK})
         EXPECT_EQ(play.Layer(layer)->QuadCount(), 0u) << layer;
+}
+
+// Once built, a whole round of the script in Game frames of its stage (shoot, fast shoot, the trip
+// home with its fifteen babies roaming from the first trip on, the fall and the restart) allocates
+// nothing: fireballs, trails and babies come from the pools. The first shooting phase and trip home
+// set up whatever a first use sets up. The sound is off: the test's audio device keeps a record of
+// every clip played.
+TEST(XBossTurbanShellFight, ARoundOfTheScriptAllocatesNothing) {
+    if (!AllocationCounting()) GTEST_SKIP() << "the sanitizer build counts no allocations";
+    PlayOptions options = BossStage(EPISODE);
+    options.bSoundOn = false;
+    PlayFixture play(options);
+    G& game = play.Game();
+    XBossTurbanShell* shell = BossOf<XBossTurbanShell>(game);
+    ASSERT_NE(shell, nullptr);
+    KeepHeroOutOfTheFight(game);
+    ASSERT_GT(play.StepUntil([&] { return shell->AttackStateCount(T::IDLE) == 3; }, 60 * 120), 0);
+    const long before = AllocationCount();
+    ASSERT_GT(play.StepUntil(
+                  [&] { return shell->AttackStateCount(T::IDLE) == 1 && shell->AttackStateCount(T::SHOOT) == 3; },
+                  60 * 150),
+              0);
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_EQ(shell->AttackStateCount(T::HOME), 2) << "the round had its trip home";
 }
