@@ -120,8 +120,8 @@ private:
     float m_swapSpriteTimer = 0.0f;
     float m_spawnHideTimer = 0.0f;
     int m_refPointFace = -1;
-    // The scene's boomerangs live as long as the scene; a test's boomerang is cleared with the
-    // baby's return to HIDDEN.
+    // Read by the flinch and the death flight that follow the hit; the scene's boomerangs outlive
+    // the baby, and the link goes with its return to HIDDEN.
     const XBoomerang* m_lastHitBoomerang = nullptr;
     bool m_bDeathBurst = false;
     // Pooled particles of the Game scene, which outlive the baby; dropped once they are hidden.

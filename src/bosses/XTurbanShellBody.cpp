@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "AtlasLayout.h"
 #include "framework/JSceneManager.h"
