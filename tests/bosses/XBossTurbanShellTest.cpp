@@ -113,7 +113,8 @@ TEST_F(TurbanShellTest, BuiltHiddenBelowThePlayAreaWithItsPoolsAndRig) {
     EXPECT_EQ(shell.Shade()->GetDrawLayer(), 315);
     EXPECT_EQ(shell.ShellFront()->GetDrawLayer(), 316);
     EXPECT_EQ(shell.Cannon()->GetDrawLayer(), 317);
-    for (const JSprite* s : {shell.ShellFront(), shell.ShellBack(), shell.Shade(), static_cast<JSprite*>(shell.Cannon())})
+    for (const JSprite* s :
+         {shell.ShellFront(), shell.ShellBack(), shell.Shade(), static_cast<JSprite*>(shell.Cannon())})
         EXPECT_FALSE(s->Shown());
     EXPECT_FALSE(shell.Body()->Head()->Shown());
 

@@ -221,7 +221,8 @@ TEST_F(TurbanPartsTest, ADownwardFireballStaysLiveUntilItsLastPuffFades) {
         f.Update(FRAME);
         ++frames;
         EXPECT_NEAR(y - f.Pos().y, 800.0f * FRAME, 1e-3f);
-        for (int i = 0; i < Fireball::NUM_TRAILS; ++i) started += f.Trail(i)->Shown() && f.Trail(i)->StateTime() == 0.0f;
+        for (int i = 0; i < Fireball::NUM_TRAILS; ++i)
+            started += f.Trail(i)->Shown() && f.Trail(i)->StateTime() == 0.0f;
     }
     ASSERT_TRUE(f.OutOfScreen());
     EXPECT_NEAR(static_cast<float>(started), static_cast<float>(frames) * FRAME / (0.28f / 6.0f), 2.0f);
