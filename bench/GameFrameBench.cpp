@@ -5,7 +5,9 @@
 // centipede fight of stage 3-12 from its first flame on (23 segments with their tusks, leg rows,
 // spikes and gun following the chain, the fireballs and the tail's shots), and through the shark
 // fight of stage 2-12 from its first laser on (the passes, the spiral with its full bullet pool,
-// the volleys and the lunges follow as the benchmark runs). Each has a raw
+// the volleys and the lunges follow as the benchmark runs), and through the turban shell fight of
+// stage 5-12 in the volleys of its second shooting phase with both its pools full (28 fireballs in
+// flight with their trails, 30 babies roaming: the busiest frame of the game). Each has a raw
 // baseline that moves the same number of quads through the batcher directly with a plain loop.
 // The difference is what the game's objects cost on top of filling the batch.
 #include <benchmark/benchmark.h>
@@ -21,7 +23,11 @@
 #include "bosses/XBossMoth.h"
 #include "bosses/XBossMudCrab.h"
 #include "bosses/XBossShark.h"
+#include "bosses/XBossTurbanShell.h"
 #include "bosses/XCentipedeBodyPart.h"
+#include "bosses/XTurbanShellBaby.h"
+#include "bosses/XTurbanShellBody.h"
+#include "bosses/XTurbanShellFireball.h"
 #include "enemies/XEnemyManager.h"
 #include "framework/JTools.h"
 #include "game/XGameLayers.h"
@@ -63,7 +69,7 @@ int CountShownQuads(const HostScene& scene) {
     return n;
 }
 
-enum class Fight { HOME_WAVE, MOTH, CENTIPEDE, SHARK, MUDCRAB };
+enum class Fight { HOME_WAVE, MOTH, CENTIPEDE, SHARK, MUDCRAB, TURBANSHELL };
 
 struct GameWorld {
     Host host{std::make_unique<NullBackend>(640, 1136), std::make_unique<MemoryPrefStore>()};
@@ -73,6 +79,7 @@ struct GameWorld {
     XBossCentipede* centipede = nullptr;
     XBossShark* shark = nullptr;
     XBossMudCrab* mudCrab = nullptr;
+    XBossTurbanShell* turbanShell = nullptr;
     bool bReady = false;
 
     explicit GameWorld(Fight fight) {
@@ -85,6 +92,7 @@ struct GameWorld {
         JTools::SetSeed(1);
         XGlobal::m_gameMode = XGlobal::GAMEMODE::RPG_MODE;
         XGlobal::m_episode = fight == Fight::CENTIPEDE ? 2 : fight == Fight::SHARK ? 1 : 0;
+        if (fight == Fight::TURBANSHELL) XGlobal::m_episode = 4;
         XGlobal::m_stage = fight == Fight::HOME_WAVE ? 0 : 11;
         if (fight == Fight::MUDCRAB) XGlobal::m_episode = 3;
         XGlobal::m_bShowTutorial = false;
@@ -100,6 +108,8 @@ struct GameWorld {
             StartSharkFight(*game);
         } else if (fight == Fight::MUDCRAB) {
             StartMudCrabFight(*game);
+        } else if (fight == Fight::TURBANSHELL) {
+            StartTurbanShellFight(*game);
         } else {
             StartHomeWave(*game);
         }
@@ -169,6 +179,38 @@ struct GameWorld {
             host.RunFrame();
             bReady = mudCrab->AttackState() == XBossMudCrab::ATTACK_BUBBLE && mudCrab->NumBubblesInUse() >= 30;
         }
+    }
+
+    // Through the first trip home, where the babies the stream leaves room for are released by hand,
+    // to the volleys of the second shooting phase; the hero is kept out of its way.
+    void StartTurbanShellFight(XGameManager& game) {
+        turbanShell = dynamic_cast<XBossTurbanShell*>(game.BossManager()->Boss());
+        if (!turbanShell) return;
+        game.MainChara()->ResetCollideCheckObjList();
+        XBossTurbanShell& t = *turbanShell;
+        for (int i = 0; i < 60 * 60 && !(t.AttackState() == XBossTurbanShell::HOME && t.SubState() == 1); ++i)
+            host.RunFrame();
+        FillTurbanShellPools();
+        for (int i = 0; i < 60 * 90 && !bReady; ++i) {
+            host.RunFrame();
+            bReady = t.AttackStateCount(XBossTurbanShell::SHOOT) == 2 && t.SubState() == 0 && t.FireballCounter() < 14;
+        }
+        // Long enough for the falling fireballs to trail all their puffs.
+        for (int i = 0; i < 30; ++i) {
+            FillTurbanShellPools();
+            host.RunFrame();
+        }
+    }
+
+    // Every free fireball falls again, every free baby is released again: both pools stay full
+    // while the benchmark runs.
+    void FillTurbanShellPools() {
+        if (!turbanShell) return;
+        XBossTurbanShell& t = *turbanShell;
+        for (int i = 0; i < t.NumFireballs(); ++i)
+            if (t.Fireball(i)->IsAvailable()) t.Fireball(i)->StartDownwards(-300.0f + 22.0f * static_cast<float>(i));
+        for (int i = 0; i < t.NumShellBabies(); ++i)
+            if (t.ShellBaby(i)->IsAvailable()) t.ShellBaby(i)->Spawn(t.Body()->GetSpawnPos(), 225.0f);
     }
 };
 
@@ -263,6 +305,16 @@ void BM_GameFrameStage4_12MudCrabFight(benchmark::State& state) {
     state.counters["quads"] = w.shownQuads;
 }
 
+void BM_GameFrameStage5_12TurbanShellFight(benchmark::State& state) {
+    GameWorld& w = World(Fight::TURBANSHELL);
+    if (!w.bReady) return state.SkipWithError("the turban shell's second volleys did not come");
+    for (auto _ : state) {
+        w.FillTurbanShellPools();
+        w.host.RunFrame();
+    }
+    state.counters["quads"] = w.shownQuads;
+}
+
 // The raw baseline takes its quad count from the game frame (already built when that ran first).
 void BM_RawBatcherSameQuads(benchmark::State& state, Fight fight) {
     const int count = World(fight).shownQuads;
@@ -283,4 +335,6 @@ BENCHMARK(BM_GameFrameStage2_12SharkFight)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, Shark, Fight::SHARK)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameStage4_12MudCrabFight)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, MudCrab, Fight::MUDCRAB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameStage5_12TurbanShellFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawBatcherSameQuads, TurbanShell, Fight::TURBANSHELL)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

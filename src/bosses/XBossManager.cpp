@@ -6,13 +6,14 @@
 #include "bosses/XBossMoth.h"
 #include "bosses/XBossMudCrab.h"
 #include "bosses/XBossShark.h"
+#include "bosses/XBossTurbanShell.h"
 #include "database/XStageInfo.h"
 #include "framework/JSceneManager.h"
 #include "game/XGameContext.h"
 
 namespace {
-// The boss class of each type; a type not here (its boss is not built yet) has no boss, and its
-// stage clears as soon as its enemies are gone.
+// The boss class of each type; a type not here has no boss, and its stage clears as soon as its
+// enemies are gone.
 struct BossClass {
     int type;
     std::unique_ptr<XBossBase> (*make)(JSceneManager* sceneManager);
@@ -28,6 +29,7 @@ constexpr BossClass BOSS_CLASSES[] = {
     {XBossManagerTypes::MOTH, &Make<XBossMoth>},
     {XBossManagerTypes::SHARK, &Make<XBossShark>},
     {XBossManagerTypes::MUDCRAB, &Make<XBossMudCrab>},
+    {XBossManagerTypes::TURBANSHELL, &Make<XBossTurbanShell>},
 };
 }  // namespace
 

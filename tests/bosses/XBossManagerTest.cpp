@@ -8,6 +8,7 @@
 #include "bosses/XBossMoth.h"
 #include "bosses/XBossMudCrab.h"
 #include "bosses/XBossShark.h"
+#include "bosses/XBossTurbanShell.h"
 #include "bosses/XEffectLaserCharge.h"
 #include "bosses/XEffectLaserFlash.h"
 #include "framework/JSprite.h"
@@ -40,15 +41,14 @@ void ExpectNothingOfTheMothLeft(G& game, const XBossMoth& moth) {
 }
 }  // namespace
 
-// The moth, the shark, the centipede and the mud crab are built so far: the other boss's stage,
-// like stages without a boss, has no boss, no beams, counts as hidden and clears as soon as its
-// enemies are gone.
+// Every boss has its class: a stage without a boss has no boss and no beams, and counts as hidden;
+// a type no boss has builds none.
 TEST(XBossManager, StagesWithoutABossClassHaveNoBoss) {
     struct Case {
         int episode;
         int stage;
     };
-    const Case cases[] = {{0, 0}, {4, 11}};
+    const Case cases[] = {{0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.episode) + "-" + std::to_string(c.stage));
         PlayOptions options;
@@ -67,7 +67,7 @@ TEST(XBossManager, StagesWithoutABossClassHaveNoBoss) {
     }
     PlayFixture play;
     XBossManager& bosses = *play.Game().BossManager();
-    for (int type : {-1, 4, 5, 99}) EXPECT_EQ(bosses.CreateBoss(type), nullptr) << type;
+    for (int type : {-1, 5, 99}) EXPECT_EQ(bosses.CreateBoss(type), nullptr) << type;
     std::unique_ptr<XBossBase> moth = bosses.CreateBoss(XBossManager::MOTH);
     ASSERT_NE(dynamic_cast<XBossMoth*>(moth.get()), nullptr);
     EXPECT_EQ(moth->State(), XBossBase::HIDDEN);
@@ -80,6 +80,10 @@ TEST(XBossManager, StagesWithoutABossClassHaveNoBoss) {
     ASSERT_NE(dynamic_cast<XBossMudCrab*>(crab.get()), nullptr);
     EXPECT_EQ(crab->State(), XBossBase::HIDDEN);
     crab->Destroy();
+    std::unique_ptr<XBossBase> shell = bosses.CreateBoss(XBossManager::TURBANSHELL);
+    ASSERT_NE(dynamic_cast<XBossTurbanShell*>(shell.get()), nullptr);
+    EXPECT_EQ(shell->State(), XBossBase::HIDDEN);
+    shell->Destroy();
 }
 
 // The moth's stage: its boss warns from the stage's build, says what it carries, and its beams
