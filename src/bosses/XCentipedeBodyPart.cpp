@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "bosses/XBossCentipede.h"
+#include "bosses/XBossPiece.h"
 #include "framework/JAudioManager.h"
 #include "framework/JSceneManager.h"
 #include "framework/JTools.h"
@@ -29,22 +30,9 @@ void XCentipedeBodyPart::Destroy() {
     JAnimSprite::Destroy();
 }
 
-namespace {
-// A particle carried along while it shows; forgotten once the pool has taken it back.
-void Carry(XParticle*& particle, Vector2 pos) {
-    if (!particle) return;
-    if (!particle->Shown()) {
-        particle = nullptr;
-        return;
-    }
-    particle->SetPos(pos);
-    particle->Transform();
-}
-}  // namespace
-
 void XCentipedeBodyPart::Update(float deltaTime) {
-    Carry(m_explosionRef, m_posFinal);
-    Carry(m_expFlashRef, m_posFinal);
+    XBossPiece::Carry(m_explosionRef, m_posFinal);
+    XBossPiece::Carry(m_expFlashRef, m_posFinal);
     JAnimSprite::Update(deltaTime);
     const bool bAlive = m_state == NORMAL || m_state == FLAME_CHARGE || m_state == FLAME_ON;
     if (bAlive && !m_bImmortal && m_life <= 0) Break();

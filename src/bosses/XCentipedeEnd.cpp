@@ -5,6 +5,7 @@
 
 #include "AtlasLayout.h"
 #include "bosses/XBossCentipede.h"
+#include "bosses/XBossPiece.h"
 #include "bosses/XBossScript.h"
 #include "framework/JSceneManager.h"
 #include "framework/JTools.h"
@@ -30,15 +31,6 @@ struct Box {
 };
 constexpr Box SPIKE_BOXES[] = {{{-6, 2}, {10, 80}, 1}, {{1, 59}, {7, 35}, -19}, {{2, -55}, {14, 35}, 19}};
 
-std::unique_ptr<JSprite> MakeSprite(JSceneManager* manager, const std::string& name, const std::string& hitName,
-                                    const AtlasRegion& region) {
-    auto sprite = std::make_unique<JSprite>(manager);
-    sprite->Create(name, hitName);
-    sprite->SetSize(static_cast<float>(region.width), static_cast<float>(region.height));
-    XBullet::SetupFrames(*sprite, region);
-    sprite->SetUVFrameIndex(0, true);
-    return sprite;
-}
 }  // namespace
 
 XCentipedeEnd::XCentipedeEnd(XBossCentipede* boss, JSceneManager* sceneManager, int segmentIndex)
@@ -57,18 +49,18 @@ void XCentipedeEnd::Create(const std::string& spriteManagerName, const std::stri
     m_refPointTailR = AddRefPoint(XBossScript::Mirror(REFPOINT_SPIKE, XBossScript::RIGHT));
     m_refPointGun = AddRefPoint(REFPOINT_GUN);
     for (int side = XBossScript::LEFT; side <= XBossScript::RIGHT; ++side) {
-        auto spike =
-            MakeSprite(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, Atlas::GameChara::CentipedeSpike);
+        auto spike = XBossPiece::Make<JSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
+                                               Atlas::GameChara::CentipedeSpike);
         if (side == XBossScript::RIGHT) spike->SetUVFlipH(true);
         spike->SetPosOffset(XBossScript::Mirror(SPIKE_POSOFFSET, side));
         for (const Box& box : SPIKE_BOXES)
             spike->AddCollideBox(XBossScript::Mirror(box.pos, side), box.size, XBossScript::MirrorRot(box.rot, side));
         (side == XBossScript::LEFT ? m_spriteTailL : m_spriteTailR) = std::move(spike);
     }
-    m_spriteGun =
-        MakeSprite(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, Atlas::GameChara::CentipedeGun);
-    m_spriteGunLamp =
-        MakeSprite(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, Atlas::GameChara::CentipedeLamp);
+    m_spriteGun = XBossPiece::Make<JSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
+                                            Atlas::GameChara::CentipedeGun);
+    m_spriteGunLamp = XBossPiece::Make<JSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
+                                                Atlas::GameChara::CentipedeLamp);
     m_spriteGunLamp->SetColor(0.0f, 0.0f, 0.0f);
     m_life = LIFE;
     m_gap = GAP;

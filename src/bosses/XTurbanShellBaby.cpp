@@ -1,6 +1,7 @@
 #include "bosses/XTurbanShellBaby.h"
 
 #include "AtlasLayout.h"
+#include "bosses/XBossPiece.h"
 #include "framework/JAudioManager.h"
 #include "framework/JSceneManager.h"
 #include "framework/JTools.h"
@@ -10,30 +11,6 @@
 #include "game/XParticle.h"
 #include "game/XParticleManager.h"
 #include "game/XRangManager.h"
-
-namespace {
-template <class Sprite>
-std::unique_ptr<Sprite> MakeSprite(JSceneManager* manager, const std::string& name, const std::string& hitName,
-                                   const AtlasRegion& region) {
-    auto sprite = std::make_unique<Sprite>(manager);
-    sprite->Create(name, hitName);
-    sprite->SetSize(static_cast<float>(region.width), static_cast<float>(region.height));
-    XBullet::SetupFrames(*sprite, region);
-    sprite->SetUVFrameIndex(0, true);
-    return sprite;
-}
-
-// A particle the baby carries along: moved with it while shown, dropped once its pool took it back.
-void Carry(XParticle*& particle, Vector2 pos) {
-    if (!particle) return;
-    if (!particle->Shown()) {
-        particle = nullptr;
-        return;
-    }
-    particle->SetPos(pos);
-    particle->Transform();
-}
-}  // namespace
 
 XTurbanShellBaby::XTurbanShellBaby(XBossTurbanShell* /*boss*/, JSceneManager* sceneManager)
     : JAnimSprite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {}
@@ -50,9 +27,9 @@ void XTurbanShellBaby::Create(const std::string& spriteManagerName, const std::s
     m_refPointFace = AddRefPoint(REFPOINT_FACE);
     AddCollideCircle({0.0f, -12.0f}, 23.0f);
     AddCollideCircle({0.0f, 15.0f}, 12.0f);
-    m_spriteSpawn = MakeSprite<JSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, region);
-    m_spriteFace = MakeSprite<JAnimSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
-                                           Atlas::GameChara::TurbanBabyFace);
+    m_spriteSpawn = XBossPiece::Make<JSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName, region);
+    m_spriteFace = XBossPiece::Make<JAnimSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
+                                                 Atlas::GameChara::TurbanBabyFace);
     m_spriteFace->AddAnimSequence(ANIM_DURATION, {0, 1, 0, 2});
     m_spriteFace->AddAnimSequence(0.0f, {3});
     m_iniLife = LIFE;
@@ -305,8 +282,8 @@ void XTurbanShellBaby::StateUpdate_Death() {
             if (m_gameRef) PlaySound(m_gameRef->AudioEnemyExplode());
             CreateBurst();
         } else {
-            Carry(m_explosionRef, m_posFinal);
-            Carry(m_expFlashRef, m_posFinal);
+            XBossPiece::Carry(m_explosionRef, m_posFinal);
+            XBossPiece::Carry(m_expFlashRef, m_posFinal);
         }
         const float alpha = JTools::ClampF((1.0f - r) / (1.0f - EXPLODE_RATIO), 0.0f, 1.0f);
         SetAlpha(alpha);

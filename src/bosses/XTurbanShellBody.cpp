@@ -5,6 +5,7 @@
 #include <span>
 
 #include "AtlasLayout.h"
+#include "bosses/XBossPiece.h"
 #include "framework/JSceneManager.h"
 #include "framework/JTools.h"
 #include "game/XBullet.h"
@@ -48,16 +49,6 @@ struct Circle {
 };
 constexpr Circle TENTACLE0_CIRCLES[] = {{{0, 65}, 82}, {{0, -20}, 74}};
 
-template <class Sprite>
-std::unique_ptr<Sprite> MakeSprite(JSceneManager* manager, const std::string& name, const std::string& hitName,
-                                   const AtlasRegion& region) {
-    auto sprite = std::make_unique<Sprite>(manager);
-    sprite->Create(name, hitName);
-    sprite->SetSize(static_cast<float>(region.width), static_cast<float>(region.height));
-    XBullet::SetupFrames(*sprite, region);
-    sprite->SetUVFrameIndex(0, true);
-    return sprite;
-}
 }  // namespace
 
 XTurbanShellBody::XTurbanShellBody(JSceneManager* sceneManager) : JSprite(sceneManager) {}
@@ -85,14 +76,14 @@ void XTurbanShellBody::Create(const std::string& spriteManagerName, const std::s
     SetUVFrameIndex(0, true);
     SetSize(0.0f, 0.0f);
     SetRotation(BODY_ROT);
-    m_spriteEyes = MakeSprite<JSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
-                                       Atlas::GameChara::TurbanEyes);
-    m_spriteHead = MakeSprite<JSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
-                                       Atlas::GameChara::TurbanHead);
+    m_spriteEyes = XBossPiece::Make<JSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
+                                             Atlas::GameChara::TurbanEyes);
+    m_spriteHead = XBossPiece::Make<JSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
+                                             Atlas::GameChara::TurbanHead);
     m_spriteHead->SetPosOffset(HEAD_POS_OFFSET);
     for (size_t i = 0; i < m_spriteTentacles.size(); ++i) {
-        auto tentacle = MakeSprite<JAnimSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
-                                                Atlas::GameChara::TurbanTentacle);
+        auto tentacle = XBossPiece::Make<JAnimSprite>(m_sceneManagerRef, spriteManagerName, spriteManagerHitName,
+                                                      Atlas::GameChara::TurbanTentacle);
         for (const SequenceRow& sequence : SEQUENCES) tentacle->AddAnimSequence(sequence.duration, sequence.frames);
         const TentacleRow& row = TENTACLES[i];
         tentacle->SetScale(row.scale);
