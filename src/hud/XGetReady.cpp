@@ -12,9 +12,6 @@
 #include "widgets/WidgetParts.h"
 
 namespace {
-// The state time is summed in single precision, and 90 frames of 1/60 s fall just short of
-// 1.5 s; a step ends once it is within this of its length, so that it lasts its whole frames.
-constexpr float TIME_EPSILON = 1e-4f;
 constexpr float CAPTION_SIZE_Y = 80.0f;
 constexpr float GETREADY_SIZE_X = 360.0f;
 constexpr float STAGE_SIZE_X = 206.0f;
@@ -28,7 +25,7 @@ constexpr float NUMBER_GAP_WIDTH = -12.0f;
 constexpr std::string_view NUMBER_MAP = "0123456789";
 }  // namespace
 
-XGetReady::XGetReady(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XGetReady::XGetReady(JSceneManager* sceneManager) : XStageBanner(sceneManager, START_DURATION, END_DURATION) {}
 
 void XGetReady::Create() {
     JScreenObj::Create();
@@ -83,10 +80,7 @@ void XGetReady::SetAlpha(float alpha) {
 
 void XGetReady::Start() {
     if (m_numDispStage) m_numDispStage->SetNumber(XGlobal::m_stage + 1);
-    SetPos(SLIDE_DISTANCE, 0.0f);
-    Show(true);
-    Transform();
-    SetState(START, true);
+    XStageBanner::Start();
 }
 
 void XGetReady::Update(float deltaTime) {
@@ -109,49 +103,8 @@ void XGetReady::Transform() {
     m_spriteGetReady->Transform();
 }
 
-void XGetReady::PlaySound(int index) const {
-    if (JAudioManager* audio = m_sceneManagerRef ? m_sceneManagerRef->AudioManager() : nullptr)
-        audio->PlaySound(index, true, 0.0f);
-}
-
 void XGetReady::StateEnter() {
-    XGameContext* game = XGameContext::Of(m_sceneManagerRef);
-    switch (m_state) {
-        case HIDDEN:
-            Show(false);
-            Transform();
-            break;
-        case FADE_IN:
-        case FADE_OUT:
-            if (game) PlaySound(game->AudioSwooshSmall());
-            break;
-        case WAIT:
-            if (game) PlaySound(game->AudioVoiceGetReady());
-            break;
-        default: break;
-    }
-}
-
-void XGetReady::StateUpdate(float /*deltaTime*/) {
-    const float ratio = m_stateTime >= FADE_DURATION - TIME_EPSILON ? 1.0f : m_stateTime / FADE_DURATION;
-    switch (m_state) {
-        case START:
-            if (m_stateTime >= START_DURATION - TIME_EPSILON) SetState(FADE_IN, true);
-            break;
-        case FADE_IN:
-            SetPosX(JTools::InterpolatePowerInv(SLIDE_DISTANCE, 0.0f, 2, ratio));
-            if (ratio >= 1.0f) SetState(WAIT, true);
-            break;
-        case WAIT:
-            if (m_stateTime >= WAIT_DURATION - TIME_EPSILON) SetState(FADE_OUT, true);
-            break;
-        case FADE_OUT:
-            SetPosX(JTools::InterpolatePower(0.0f, -SLIDE_DISTANCE, 2, ratio));
-            if (ratio >= 1.0f) SetState(END, true);
-            break;
-        case END:
-            if (m_stateTime >= END_DURATION - TIME_EPSILON) SetState(HIDDEN, true);
-            break;
-        default: break;
-    }
+    XStageBanner::StateEnter();
+    if (m_state == WAIT)
+        if (XGameContext* game = XGameContext::Of(m_sceneManagerRef)) PlaySound(game->AudioVoiceGetReady());
 }

@@ -1,22 +1,17 @@
 #pragma once
 #include <memory>
 
-#include "framework/JScreenObj.h"
+#include "hud/XStageBanner.h"
 #include "widgets/XBubbleNumber.h"
 #include "widgets/XBubbleSprite.h"
 
 // The banner that opens every stage: the stage caption with the stage number over the get-ready
 // caption, sliding in from the right, waiting with the get-ready voice, and sliding out to the
 // left. Play waits until it is hidden again, 3.25 s after Start.
-class XGetReady : public JScreenObj {
+class XGetReady : public XStageBanner {
 public:
-    enum STATE : int { HIDDEN = 0, START = 1, FADE_IN = 2, WAIT = 3, FADE_OUT = 4, END = 5 };
-
     static constexpr float START_DURATION = 0.25f;
-    static constexpr float FADE_DURATION = 0.25f;
-    static constexpr float WAIT_DURATION = 1.5f;
     static constexpr float END_DURATION = 1.0f;
-    static constexpr float SLIDE_DISTANCE = 640.0f;
 
     explicit XGetReady(JSceneManager* sceneManager);
 
@@ -26,7 +21,6 @@ public:
     void Transform() override;
     void Show(bool bShow) override;
     void StateEnter() override;
-    void StateUpdate(float deltaTime) override;
 
     // Both captions and the number.
     void SetAlpha(float alpha);
@@ -40,7 +34,6 @@ public:
 
 private:
     bool Built() const { return m_spriteGetReady && m_spriteStage && m_numDispStage; }
-    void PlaySound(int index) const;
 
     std::unique_ptr<XBubbleSprite> m_spriteGetReady;
     std::unique_ptr<XBubbleSprite> m_spriteStage;
