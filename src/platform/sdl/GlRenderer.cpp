@@ -9,6 +9,11 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "platform/HostCamera.h"
 #include "platform/HostLog.h"
 #include "platform/HostScene.h"
@@ -85,6 +90,27 @@ HostImage DecodeFile(const std::string& filePath, int maxTextureSize) {
     image.rows = static_cast<const uint8_t*>(surface->pixels);
     image.owner = std::shared_ptr<void>(surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
     return image;
+}
+
+// Rows a big picture is uploaded in at a time, so that its decoded copy can shrink while the GPU's
+// copy grows instead of both being whole at once.
+constexpr int kStripBytes = 1 << 20;
+
+// Gives the whole pages between begin and end back to the system (pages given back before cost
+// nothing to name again): rows already uploaded are
+// never read again, though the decoder frees their buffer only after the last row. The pages
+// read as zeros afterwards; the bytes around them, where an allocator keeps its records, stay.
+void DiscardRows(const uint8_t* begin, const uint8_t* end) {
+#if defined(__linux__)
+    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (page == 0 || page == static_cast<uintptr_t>(-1)) return;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(begin) + page - 1) / page * page;
+    const uintptr_t to = reinterpret_cast<uintptr_t>(end) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#else
+    (void)begin;
+    (void)end;
+#endif
 }
 
 // Rows `pitch` bytes apart as GL's unpack state; false when GL cannot step over such rows.
@@ -250,8 +276,22 @@ bool GlRenderer::UploadPixels(HostTexture& texture) {
             return false;
         }
         const bool rgb = image.channels == 3;
-        glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, image.width, image.height, 0, rgb ? GL_RGB : GL_RGBA,
-                     GL_UNSIGNED_BYTE, image.rows);
+        const GLenum format = rgb ? GL_RGB : GL_RGBA;
+        const size_t pitch = static_cast<size_t>(image.pitch);
+        const int stripRows = std::max(1, kStripBytes / image.pitch);
+        if (image.height <= stripRows) {
+            glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, image.width, image.height, 0, format,
+                         GL_UNSIGNED_BYTE, image.rows);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, image.width, image.height, 0, format,
+                         GL_UNSIGNED_BYTE, nullptr);
+            for (int y = 0; y < image.height; y += stripRows) {
+                const int rows = std::min(stripRows, image.height - y);
+                const uint8_t* strip = image.rows + pitch * static_cast<size_t>(y);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, rows, format, GL_UNSIGNED_BYTE, strip);
+                DiscardRows(image.rows, strip + pitch * static_cast<size_t>(rows));
+            }
+        }
         texture.topRowFirst = true;
         if (rgb) texture.opaque = true;
         return true;
@@ -555,14 +595,20 @@ bool GlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) 
     width = m_targetWidth;
     height = m_targetHeight;
     const size_t row = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height));
+    rgba.resize(row * static_cast<size_t>(height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    rgba.resize(bottomUp.size());
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[row * static_cast<size_t>(y)], &bottomUp[row * static_cast<size_t>(height - 1 - y)], row);
+    // GL gives the bottom row first; turned over in place, so that a frame is held once.
+    std::vector<uint8_t> swap(row);
+    for (int y = 0, z = height - 1; y < z; ++y, --z) {
+        uint8_t* top = &rgba[row * static_cast<size_t>(y)];
+        uint8_t* bottom = &rgba[row * static_cast<size_t>(z)];
+        std::memcpy(swap.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, swap.data(), row);
+    }
     // The frame is opaque; blending leaves alpha traces that a picture file should not carry.
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return true;
