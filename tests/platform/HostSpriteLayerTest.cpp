@@ -114,3 +114,21 @@ TEST_F(LayerFixture, RemovedSlotsAreReusedUnderANewId) {
     EXPECT_EQ(layer.GetCorner({99, 1}, 0), Vector3());
     EXPECT_FALSE(layer.IsValid(HostSpriteLayer::kNoQuad));
 }
+
+// A quad keeps its client's transform between frames; once the client is gone (and its slot holds
+// a new object) the quad is placed by its offset alone, never by what took the client's place.
+TEST_F(LayerFixture, QuadOutlivingItsClientStandsAtItsOffset) {
+    const auto q = AddAt({100, 50, 0});
+    layer.SetOffset(q, {10, 0, 0});
+    layer.SetSize(q, 4, 2);
+    ExpectCorner(q, 0, 108, 51);
+    const ObjectHandle client = layer.GetClient(q);
+    scene.Destroy(client);
+    scene.FlushDestroyed();
+    const ObjectHandle successor = scene.Create("Other");
+    ASSERT_EQ(successor.index, client.index) << "the client's slot is reused";
+    scene.Get(successor)->transform.position = Vector3(-300, -300, 0);
+    layer.TransformQuad(q);
+    ExpectCorner(q, 0, 8, 1);
+    ExpectCorner(q, 2, 12, -1);
+}
