@@ -67,13 +67,16 @@ HostSpriteLayer::QuadId HostSpriteLayer::AddQuad(ObjectHandle client) {
     WriteCorners(slot);
     WriteUVs(slot);
     WriteColor(slot);
+    Recount(q, false);
     return id;
 }
 
 void HostSpriteLayer::RemoveQuad(QuadId quad) {
     Quad* q = Lookup(quad);
     if (!q) return ReportBadQuad("remove");
+    const bool wasVisible = Visible(*q);
     q->alive = false;
+    Recount(*q, wasVisible);
     ++q->generation;
     if (q->translucent) --m_translucentCount;
     q->translucent = false;
@@ -89,7 +92,9 @@ void HostSpriteLayer::SetHidden(QuadId quad, bool hidden) {
     Quad* q = Lookup(quad);
     if (!q) return ReportBadQuad("hide");
     if (q->hidden == hidden) return;
+    const bool wasVisible = Visible(*q);
     q->hidden = hidden;
+    Recount(*q, wasVisible);
     WriteCorners(quad.index);
 }
 
@@ -214,6 +219,9 @@ void HostSpriteLayer::WriteColor(uint32_t slot) {
     Quad& q = m_quads[slot];
     const Color& c = q.color;
     const uint8_t r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
+    const bool wasVisible = Visible(q);
+    q.clear = a == 0;
+    Recount(q, wasVisible);
     const bool translucent = a < 255;
     if (translucent != q.translucent) {
         q.translucent = translucent;

@@ -83,6 +83,9 @@ public:
     size_t QuadCount() const { return m_liveCount; }
     // Quads whose colour has an alpha below 1 (hidden ones included).
     size_t TranslucentQuadCount() const { return m_translucentCount; }
+    // Quads that can leave a mark: shown, and not wholly transparent. A layer without any draws
+    // nothing, so its atlas need not even be decoded.
+    size_t VisibleQuadCount() const { return m_visibleCount; }
 
     // For the renderer: four vertices per slot, the slots in drawing order, and what changed.
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
@@ -107,6 +110,8 @@ private:
         bool hidden = false;
         bool alive = false;
         bool translucent = false;
+        // Alpha 0 once written as a byte.
+        bool clear = false;
         ObjectHandle client;
         Vector2 uv;
         Vector2 uvDim;
@@ -114,6 +119,10 @@ private:
         int drawLayer = 0;
     };
 
+    static bool Visible(const Quad& q) { return q.alive && !q.hidden && !q.clear; }
+    void Recount(const Quad& q, bool wasVisible) {
+        if (Visible(q) != wasVisible) wasVisible ? --m_visibleCount : ++m_visibleCount;
+    }
     const Quad* Lookup(QuadId quad) const;
     Quad* Lookup(QuadId quad);
     static void ReportBadQuad(const char* what);
@@ -141,6 +150,7 @@ private:
     std::vector<uint32_t> m_freeSlots;
     size_t m_liveCount = 0;
     size_t m_translucentCount = 0;
+    size_t m_visibleCount = 0;
     int m_layerOrder = 0;
     uint32_t m_dirtyBegin = UINT32_MAX;
     uint32_t m_dirtyEnd = 0;

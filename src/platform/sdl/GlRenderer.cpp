@@ -471,7 +471,10 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
         GpuLayer& gpu = GpuFor(object);
         gpu.seen = true;
         Upload(*object.spriteLayer, gpu);
-        if (object.rendererEnabled) m_frameLayers.push_back({&object, object.spriteLayer.get(), nullptr});
+        // A layer whose quads are all hidden or wholly transparent would change no pixel: it is
+        // not drawn, and its atlas waits until something of it shows.
+        if (object.rendererEnabled && object.spriteLayer->VisibleQuadCount() > 0)
+            m_frameLayers.push_back({&object, object.spriteLayer.get(), nullptr});
     });
     const bool layersChanged = m_layers.size() != layersBefore;
     const size_t live = m_layers.size();
