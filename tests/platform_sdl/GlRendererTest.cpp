@@ -260,30 +260,6 @@ TEST_F(RendererTest, LayersShowingNothingLeaveTheirPicturesUndecoded) {
     EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
 }
 
-// Big pictures go to the GPU a band of rows at a time; every band must land at its own rows.
-TEST_F(RendererTest, TallPicturesArriveWhole) {
-    constexpr int kW = 512, kH = 600;  // more than one band of rows
-    std::vector<uint8_t> rgba(static_cast<size_t>(kW) * kH * 4, 255);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = &rgba[(static_cast<size_t>(y) * kW + x) * 4];
-            // Red at the top, green across the end of the first band (row 512), blue at the bottom,
-            // as the file stores them.
-            p[0] = y < 300 ? 255 : 0;
-            p[1] = y >= 300 && y < 550 ? 255 : 0;
-            p[2] = y >= 550 ? 255 : 0;
-        }
-    const std::string path = WritePng("tall.png", rgba.data(), kW, kH, SDL_PIXELFORMAT_RGBA32, 4);
-    HostSpriteLayer& layer = *AddLayerObject("Tall", FileTexture(*renderer, path, kW, kH), 0).spriteLayer;
-    AddQuad(layer, {0, 0}, {100, 300}, {0, 0}, {1, 1});
-    const Frame f = Draw();
-    // World y = 150 - row / 2.
-    EXPECT_TRUE(Near(AtWorld(f, 0, 100), kRed, 0)) << "row 100";
-    EXPECT_TRUE(Near(AtWorld(f, 0, -95), kGreen, 0)) << "row 490, in the first band";
-    EXPECT_TRUE(Near(AtWorld(f, 0, -110), kGreen, 0)) << "row 520, in the second";
-    EXPECT_TRUE(Near(AtWorld(f, 0, -140), {0, 0, 255}, 0)) << "row 580";
-}
-
 TEST_F(RendererTest, UnusableCamerasAndScreensDrawNothingAndSayWhy) {
     LogLines log;
     WhiteLayer();

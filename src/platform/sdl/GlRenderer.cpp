@@ -9,11 +9,6 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include "platform/HostCamera.h"
 #include "platform/HostLog.h"
 #include "platform/HostScene.h"
@@ -90,27 +85,6 @@ HostImage DecodeFile(const std::string& filePath, int maxTextureSize) {
     image.rows = static_cast<const uint8_t*>(surface->pixels);
     image.owner = std::shared_ptr<void>(surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
     return image;
-}
-
-// Rows a big picture is uploaded in at a time, so that its decoded copy can shrink while the GPU's
-// copy grows instead of both being whole at once.
-constexpr int kStripBytes = 1 << 20;
-
-// Gives the whole pages between begin and end back to the system (pages given back before cost
-// nothing to name again): rows already uploaded are
-// never read again, though the decoder frees their buffer only after the last row. The pages
-// read as zeros afterwards; the bytes around them, where an allocator keeps its records, stay.
-void DiscardRows(const uint8_t* begin, const uint8_t* end) {
-#if defined(__linux__)
-    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    if (page == 0 || page == static_cast<uintptr_t>(-1)) return;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(begin) + page - 1) / page * page;
-    const uintptr_t to = reinterpret_cast<uintptr_t>(end) / page * page;
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-#else
-    (void)begin;
-    (void)end;
-#endif
 }
 
 // Rows `pitch` bytes apart as GL's unpack state; false when GL cannot step over such rows.
@@ -276,22 +250,8 @@ bool GlRenderer::UploadPixels(HostTexture& texture) {
             return false;
         }
         const bool rgb = image.channels == 3;
-        const GLenum format = rgb ? GL_RGB : GL_RGBA;
-        const size_t pitch = static_cast<size_t>(image.pitch);
-        const int stripRows = std::max(1, kStripBytes / image.pitch);
-        if (image.height <= stripRows) {
-            glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, image.width, image.height, 0, format,
-                         GL_UNSIGNED_BYTE, image.rows);
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, image.width, image.height, 0, format,
-                         GL_UNSIGNED_BYTE, nullptr);
-            for (int y = 0; y < image.height; y += stripRows) {
-                const int rows = std::min(stripRows, image.height - y);
-                const uint8_t* strip = image.rows + pitch * static_cast<size_t>(y);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, image.width, rows, format, GL_UNSIGNED_BYTE, strip);
-                DiscardRows(image.rows, strip + pitch * static_cast<size_t>(rows));
-            }
-        }
+        glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, image.width, image.height, 0, rgb ? GL_RGB : GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.rows);
         texture.topRowFirst = true;
         if (rgb) texture.opaque = true;
         return true;
