@@ -34,11 +34,6 @@ void JSprite::RefreshLinks() const {
     m_links.hitLayer = LayerOf(m_spriteManagerHitRef);
     m_links.mainClient = scene.Get(m_spriteClient);
     m_links.hitClient = scene.Get(m_spriteHitClient);
-    if (const HostObject* main = m_links.mainClient) {
-        m_links.clientPos = main->transform.position;
-        m_links.clientRotZ = main->transform.rotationZ();
-        m_links.clientScale = main->transform.localScale;
-    }
     m_links.epoch = HostScene::LinkEpoch();
 }
 
@@ -263,9 +258,8 @@ void JSprite::UpdateSpritePos() {
         m_bTransformNeeded = true;
         return;
     }
-    if (m_links.clientPos == p) return;
+    if (main->transform.position == p) return;
     ForEachClient(main, [&](HostObject& c) { c.transform.position = p; });
-    m_links.clientPos = p;
     m_bTransformNeeded = true;
 }
 
@@ -273,18 +267,16 @@ void JSprite::UdpateSpriteScale() {
     const float sx = m_scale.x * m_scaleOffset.x;
     const float sy = m_scale.y * m_scaleOffset.y;
     HostObject* main = MainClient();
-    if (main && m_links.clientScale.x == sx && m_links.clientScale.y == sy) return;
+    if (main && main->transform.localScale.x == sx && main->transform.localScale.y == sy) return;
     ForEachClient(main, [&](HostObject& c) { c.transform.localScale = Vector3(sx, sy, 1.0f); });
-    m_links.clientScale = Vector3(sx, sy, 1.0f);
     m_bTransformNeeded = true;
 }
 
 void JSprite::UpdateSpriteRotation() {
     const float a = Wrap360(m_rot + m_rotOffset);
     HostObject* main = MainClient();
-    if (main && m_links.clientRotZ == a) return;
+    if (main && main->transform.rotationZ() == a) return;
     ForEachClient(main, [&](HostObject& c) { c.transform.SetRotationZ(a); });
-    m_links.clientRotZ = a;
     m_bTransformNeeded = true;
 }
 

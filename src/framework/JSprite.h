@@ -194,11 +194,6 @@ private:
         HostSpriteLayer* hitLayer = nullptr;
         HostObject* mainClient = nullptr;
         HostObject* hitClient = nullptr;
-        // The main client's placement as last written. The clients are the sprite's own, nothing
-        // else moves them, so a setter compares with these instead of reaching into the client.
-        Vector3 clientPos;
-        float clientRotZ = 0.0f;
-        Vector3 clientScale;
     };
     const Links& Linked() const {
         if (m_links.epoch != HostScene::LinkEpoch()) RefreshLinks();
