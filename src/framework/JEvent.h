@@ -46,7 +46,6 @@ public:
     }
 
     void Raise(Args... args) {
-        if (m_entries.empty()) return;
         ++m_raiseDepth;
         // Entries are heap nodes, so a subscription during a handler (which may grow the vector)
         // never moves the handler that is running. The count is taken up front.

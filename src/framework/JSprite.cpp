@@ -28,14 +28,10 @@ void JSprite::ReportOnce(Fault fault, std::string_view text) {
     Report(text);
 }
 
-void JSprite::RefreshLinks() const {
-    const HostScene& scene = Host::Current().scene();
-    m_links.mainLayer = LayerOf(m_spriteManagerRef);
-    m_links.hitLayer = LayerOf(m_spriteManagerHitRef);
-    m_links.mainClient = scene.Get(m_spriteClient);
-    m_links.hitClient = scene.Get(m_spriteHitClient);
-    m_links.epoch = HostScene::LinkEpoch();
-}
+HostSpriteLayer* JSprite::SpriteLayer() const { return LayerOf(m_spriteManagerRef); }
+HostSpriteLayer* JSprite::SpriteLayerHit() const { return LayerOf(m_spriteManagerHitRef); }
+HostObject* JSprite::MainClient() const { return Host::Current().scene().Get(m_spriteClient); }
+HostObject* JSprite::HitClient() const { return Host::Current().scene().Get(m_spriteHitClient); }
 
 template <class F>
 void JSprite::ForEachClient(HostObject* main, F&& f) {
@@ -71,7 +67,6 @@ bool JSprite::BuildQuad(const std::string& layerName, Fault missingFault, Object
     layerRef = layerObj->handle();
     client = clone;
     quad = layerObj->spriteLayer->AddQuad(client);
-    ForgetLinks();
     return true;
 }
 
@@ -120,7 +115,6 @@ void JSprite::ReleaseQuad(ObjectHandle layerRef, HostSpriteLayer::QuadId& quad, 
     Host::Current().scene().Destroy(client);
     quad = HostSpriteLayer::kNoQuad;
     client = ObjectHandle();
-    ForgetLinks();
 }
 
 void JSprite::ReleaseQuads() {

@@ -8,7 +8,6 @@
 #include "framework/JIntVector2.h"
 #include "framework/JScreenObj.h"
 #include "platform/Color.h"
-#include "platform/HostScene.h"
 #include "platform/HostSpriteLayer.h"
 #include "platform/ObjectHandle.h"
 
@@ -134,8 +133,8 @@ public:
     Vector2 FindMaxPos() const;
 
     // The quads, for code that draws or inspects them; kNoQuad when there is none.
-    HostSpriteLayer* SpriteLayer() const { return Linked().mainLayer; }
-    HostSpriteLayer* SpriteLayerHit() const { return Linked().hitLayer; }
+    HostSpriteLayer* SpriteLayer() const;
+    HostSpriteLayer* SpriteLayerHit() const;
     HostSpriteLayer::QuadId Quad() const { return m_sprite; }
     HostSpriteLayer::QuadId QuadHit() const { return m_spriteHit; }
     bool TransformNeeded() const { return m_bTransformNeeded; }
@@ -185,24 +184,8 @@ protected:
     bool m_bSizeChangeNeeded = false;
 
 private:
-    // The layers and clients the handles above resolve to, looked up again only when the scene's
-    // link epoch moved (an object was destroyed somewhere) or a handle changed: a sprite reaches
-    // them several times a frame.
-    struct Links {
-        uint64_t epoch = 0;
-        HostSpriteLayer* mainLayer = nullptr;
-        HostSpriteLayer* hitLayer = nullptr;
-        HostObject* mainClient = nullptr;
-        HostObject* hitClient = nullptr;
-    };
-    const Links& Linked() const {
-        if (m_links.epoch != HostScene::LinkEpoch()) RefreshLinks();
-        return m_links;
-    }
-    void RefreshLinks() const;
-    void ForgetLinks() { m_links.epoch = 0; }
-    HostObject* MainClient() const { return Linked().mainClient; }
-    HostObject* HitClient() const { return Linked().hitClient; }
+    HostObject* MainClient() const;
+    HostObject* HitClient() const;
     // Builds one quad: finds the layer object, clones a client, adds the quad.
     bool BuildQuad(const std::string& layerName, Fault missingFault, ObjectHandle& layerRef,
                    HostSpriteLayer::QuadId& quad, ObjectHandle& client);
@@ -213,5 +196,4 @@ private:
     void ForEachClient(HostObject* main, F&& f);
 
     uint32_t m_reportedFaults = 0;
-    mutable Links m_links;
 };
