@@ -11,8 +11,8 @@
 HostObject::HostObject(std::string name) : m_name(std::move(name)) {}
 HostObject::~HostObject() = default;
 
-HostScene::HostScene() = default;
-HostScene::~HostScene() = default;
+HostScene::HostScene() { ++s_linkEpoch; }
+HostScene::~HostScene() { ++s_linkEpoch; }
 
 ObjectHandle HostScene::Create(std::string name) {
     uint32_t index;
@@ -63,6 +63,7 @@ void HostScene::Destroy(ObjectHandle handle) {
     if (!Get(handle)) return;
     Slot& slot = m_slots[handle.index];
     slot.destroyed = true;
+    ++s_linkEpoch;
     if (slot.object->soundSource) slot.object->soundSource->Stop();
     m_pendingRelease.push_back(handle.index);
     --m_liveCount;
@@ -94,6 +95,7 @@ HostCamera& HostScene::AddCamera(ObjectHandle object, const HostScreen* screen) 
 
 HostSpriteLayer& HostScene::AddSpriteLayer(ObjectHandle object, HostMaterial material) {
     HostObject* obj = Get(object);
+    if (obj->spriteLayer) ++s_linkEpoch;
     obj->spriteLayer = std::make_unique<HostSpriteLayer>(this, std::move(material));
     Enlist(m_layerObjects, object);
     return *obj->spriteLayer;

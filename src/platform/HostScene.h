@@ -73,6 +73,11 @@ public:
 
     size_t LiveCount() const { return m_liveCount; }
 
+    // Moves on whenever an object pointer looked up before may have stopped being good: an object
+    // destroyed, a sprite layer replaced, a scene made or gone. Hot paths keep what they looked
+    // up together with this value and look again only when it moved.
+    static uint64_t LinkEpoch() { return s_linkEpoch; }
+
     // Visits live objects in slot order.
     template <class F>
     void ForEach(F&& f) const {
@@ -96,4 +101,6 @@ private:
     std::vector<ObjectHandle> m_cameraObjects;
     std::vector<ObjectHandle> m_layerObjects;
     mutable ObjectHandle m_mainCamera;
+    // Starts above the 0 that stands for "never looked up".
+    inline static uint64_t s_linkEpoch = 1;
 };

@@ -12,14 +12,20 @@ uint8_t ToByte(float c) {
     const float clamped = std::clamp(c, 0.0f, 1.0f);
     return static_cast<uint8_t>(std::lround(clamped * 255.0f));
 }
+}  // namespace
 
-void ReportBadQuad(const char* what) {
+void HostSpriteLayer::ReportBadQuad(const char* what) {
     static bool reported = false;
     if (reported) return;
     reported = true;
     HostLog::Write(std::string("[host] sprite layer: ") + what + " on a quad that does not exist");
 }
-}  // namespace
+
+void HostSpriteLayer::RefreshClient(Quad& q) const {
+    const HostObject* client = m_scene ? m_scene->Get(q.client) : nullptr;
+    q.clientTransform = client ? &client->transform : nullptr;
+    q.clientEpoch = HostScene::LinkEpoch();
+}
 
 HostSpriteLayer::HostSpriteLayer(const HostScene* scene, HostMaterial material)
     : m_scene(scene), m_material(std::move(material)) {}
@@ -61,13 +67,16 @@ HostSpriteLayer::QuadId HostSpriteLayer::AddQuad(ObjectHandle client) {
     WriteCorners(slot);
     WriteUVs(slot);
     WriteColor(slot);
+    Recount(q, false);
     return id;
 }
 
 void HostSpriteLayer::RemoveQuad(QuadId quad) {
     Quad* q = Lookup(quad);
     if (!q) return ReportBadQuad("remove");
+    const bool wasVisible = Visible(*q);
     q->alive = false;
+    Recount(*q, wasVisible);
     ++q->generation;
     if (q->translucent) --m_translucentCount;
     q->translucent = false;
@@ -83,7 +92,9 @@ void HostSpriteLayer::SetHidden(QuadId quad, bool hidden) {
     Quad* q = Lookup(quad);
     if (!q) return ReportBadQuad("hide");
     if (q->hidden == hidden) return;
+    const bool wasVisible = Visible(*q);
     q->hidden = hidden;
+    Recount(*q, wasVisible);
     WriteCorners(quad.index);
 }
 
@@ -97,11 +108,6 @@ void HostSpriteLayer::SetSize(QuadId quad, float width, float height) {
     if (!q) return ReportBadQuad("set size");
     q->width = width;
     q->height = height;
-    WriteCorners(quad.index);
-}
-
-void HostSpriteLayer::TransformQuad(QuadId quad) {
-    if (!Lookup(quad)) return ReportBadQuad("transform");
     WriteCorners(quad.index);
 }
 
@@ -194,56 +200,9 @@ void HostSpriteLayer::Sort() {
 }
 
 void HostSpriteLayer::ClearChanges() {
-    m_dirtyBegin = m_dirtyEnd = 0;
+    m_dirtyBegin = UINT32_MAX;
+    m_dirtyEnd = 0;
     m_orderChanged = false;
-}
-
-void HostSpriteLayer::MarkDirty(uint32_t slot) {
-    if (m_dirtyBegin == m_dirtyEnd) {
-        m_dirtyBegin = slot;
-        m_dirtyEnd = slot + 1;
-    } else {
-        m_dirtyBegin = std::min(m_dirtyBegin, slot);
-        m_dirtyEnd = std::max(m_dirtyEnd, slot + 1);
-    }
-}
-
-void HostSpriteLayer::WriteCorners(uint32_t slot) {
-    const Quad& q = m_quads[slot];
-    Vertex* v = &m_vertices[slot * 4];
-    MarkDirty(slot);
-    if (q.hidden) {
-        for (int i = 0; i < 4; ++i) v[i].x = v[i].y = 0.0f;
-        return;
-    }
-    float hw = q.width * 0.5f;
-    float hh = q.height * 0.5f;
-    const HostObject* client = m_scene ? m_scene->Get(q.client) : nullptr;
-    if (!client) {
-        v[0].x = v[1].x = q.offset.x - hw;
-        v[2].x = v[3].x = q.offset.x + hw;
-        v[0].y = v[3].y = q.offset.y + hh;
-        v[1].y = v[2].y = q.offset.y - hh;
-        return;
-    }
-    // The centre, then the two rotated half extents: each corner is the centre plus or minus each.
-    const HostTransform& t = client->transform;
-    const float c = t.cosZ(), s = t.sinZ();
-    const float ox = q.offset.x * t.localScale.x, oy = q.offset.y * t.localScale.y;
-    hw *= t.localScale.x;
-    hh *= t.localScale.y;
-    const float cx = t.position.x + ox * c - oy * s;
-    const float cy = t.position.y + ox * s + oy * c;
-    const float ax = hw * c, ay = hw * s;   // along the quad's width
-    const float bx = -hh * s, by = hh * c;  // along its height
-    v[0].x = cx - ax + bx;
-    v[0].y = cy - ay + by;
-    v[1].x = cx - ax - bx;
-    v[1].y = cy - ay - by;
-    v[2].x = cx + ax - bx;
-    v[2].y = cy + ay - by;
-    v[3].x = cx + ax + bx;
-    v[3].y = cy + ay + by;
 }
 
 void HostSpriteLayer::WriteUVs(uint32_t slot) {
@@ -260,6 +219,9 @@ void HostSpriteLayer::WriteColor(uint32_t slot) {
     Quad& q = m_quads[slot];
     const Color& c = q.color;
     const uint8_t r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
+    const bool wasVisible = Visible(q);
+    q.clear = a == 0;
+    Recount(q, wasVisible);
     const bool translucent = a < 255;
     if (translucent != q.translucent) {
         q.translucent = translucent;

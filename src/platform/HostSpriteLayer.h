@@ -4,12 +4,12 @@
 
 #include "platform/Color.h"
 #include "platform/HostMaterial.h"
+#include "platform/HostObject.h"
+#include "platform/HostScene.h"
 #include "platform/ObjectHandle.h"
 #include "platform/QuadId.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
-
-class HostScene;
 
 // The sprite batcher of one layer: one dynamic mesh of quads with one material. Each quad is bound
 // to a client object whose transform places it. Corner positions are stored state, recomputed
@@ -44,8 +44,14 @@ public:
     bool IsHidden(QuadId quad) const;
     // Stores the size and recomputes the corners from the client transform at once.
     void SetSize(QuadId quad, float width, float height);
-    // Recomputes the corners from the client transform.
-    void TransformQuad(QuadId quad);
+    // Recomputes the corners from the client transform. Called for every moving sprite every
+    // frame, so it is one check of the id and four corner writes.
+    void TransformQuad(QuadId quad) {
+        if (quad.index >= m_quads.size()) return ReportBadQuad("transform");
+        Quad& q = m_quads[quad.index];
+        if (q.generation != quad.generation || !q.alive) return ReportBadQuad("transform");
+        WriteCorners(quad.index, q);
+    }
 
     Vector3 GetOffset(QuadId quad) const;
     void SetOffset(QuadId quad, Vector3 offset);
@@ -77,37 +83,64 @@ public:
     size_t QuadCount() const { return m_liveCount; }
     // Quads whose colour has an alpha below 1 (hidden ones included).
     size_t TranslucentQuadCount() const { return m_translucentCount; }
+    // Quads that can leave a mark: shown, and not wholly transparent. A layer without any draws
+    // nothing, so its atlas need not even be decoded.
+    size_t VisibleQuadCount() const { return m_visibleCount; }
 
     // For the renderer: four vertices per slot, the slots in drawing order, and what changed.
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     const std::vector<QuadId>& DrawOrder() const { return m_order; }
-    uint32_t DirtyBegin() const { return m_dirtyBegin; }
-    uint32_t DirtyEnd() const { return m_dirtyEnd; }
+    // Both 0 when nothing changed.
+    uint32_t DirtyBegin() const { return m_dirtyEnd > m_dirtyBegin ? m_dirtyBegin : 0; }
+    uint32_t DirtyEnd() const { return m_dirtyEnd > m_dirtyBegin ? m_dirtyEnd : 0; }
     bool OrderChanged() const { return m_orderChanged; }
     void ClearChanges();
 
 private:
+    // What placing the corners reads comes first, in one cache line; the look after it.
     struct Quad {
-        ObjectHandle client;
+        // The client's transform as last looked up, good while the scene's link epoch is the
+        // one stored; null when the client does not exist.
+        const HostTransform* clientTransform = nullptr;
+        uint64_t clientEpoch = 0;
         Vector3 offset;
         float width = 0.0f;
         float height = 0.0f;
-        Vector2 uv;
-        Vector2 uvDim;
-        Color color = Color::white();
-        int drawLayer = 0;
         uint32_t generation = 1;
         bool hidden = false;
         bool alive = false;
         bool translucent = false;
+        // Alpha 0 once written as a byte.
+        bool clear = false;
+        ObjectHandle client;
+        Vector2 uv;
+        Vector2 uvDim;
+        Color color = Color::white();
+        int drawLayer = 0;
     };
 
+    static bool Visible(const Quad& q) { return q.alive && !q.hidden && !q.clear; }
+    void Recount(const Quad& q, bool wasVisible) {
+        if (Visible(q) != wasVisible) wasVisible ? --m_visibleCount : ++m_visibleCount;
+    }
     const Quad* Lookup(QuadId quad) const;
     Quad* Lookup(QuadId quad);
-    void WriteCorners(uint32_t slot);
+    static void ReportBadQuad(const char* what);
+    // The client's transform, looked up again only after an object was destroyed somewhere.
+    const HostTransform* ClientTransform(Quad& q) const {
+        if (q.clientEpoch != HostScene::LinkEpoch()) RefreshClient(q);
+        return q.clientTransform;
+    }
+    void RefreshClient(Quad& q) const;
+    void WriteCorners(uint32_t slot) { WriteCorners(slot, m_quads[slot]); }
+    void WriteCorners(uint32_t slot, Quad& q);
     void WriteUVs(uint32_t slot);
     void WriteColor(uint32_t slot);
-    void MarkDirty(uint32_t slot);
+    // Nothing dirty is begin past end, so that marking is a min and a max.
+    void MarkDirty(uint32_t slot) {
+        m_dirtyBegin = slot < m_dirtyBegin ? slot : m_dirtyBegin;
+        m_dirtyEnd = slot + 1 > m_dirtyEnd ? slot + 1 : m_dirtyEnd;
+    }
 
     const HostScene* m_scene;
     HostMaterial m_material;
@@ -117,8 +150,49 @@ private:
     std::vector<uint32_t> m_freeSlots;
     size_t m_liveCount = 0;
     size_t m_translucentCount = 0;
+    size_t m_visibleCount = 0;
     int m_layerOrder = 0;
-    uint32_t m_dirtyBegin = 0;
+    uint32_t m_dirtyBegin = UINT32_MAX;
     uint32_t m_dirtyEnd = 0;
     bool m_orderChanged = false;
 };
+
+inline void HostSpriteLayer::WriteCorners(uint32_t slot, Quad& q) {
+    Vertex* v = &m_vertices[static_cast<size_t>(slot) * 4];
+    MarkDirty(slot);
+    if (q.hidden) {
+        for (int i = 0; i < 4; ++i) v[i].x = v[i].y = 0.0f;
+        return;
+    }
+    float hw = q.width * 0.5f;
+    float hh = q.height * 0.5f;
+    const HostTransform* t = ClientTransform(q);
+    if (!t) {
+        v[0].x = v[1].x = q.offset.x - hw;
+        v[2].x = v[3].x = q.offset.x + hw;
+        v[0].y = v[3].y = q.offset.y + hh;
+        v[1].y = v[2].y = q.offset.y - hh;
+        return;
+    }
+    // The centre, then the two rotated half extents: each corner is the centre plus or minus each.
+    // Most quads sit on their client with no offset; the centre is the client's position then.
+    const float c = t->cosZ(), s = t->sinZ();
+    hw *= t->localScale.x;
+    hh *= t->localScale.y;
+    float cx = t->position.x, cy = t->position.y;
+    if (q.offset.x != 0.0f || q.offset.y != 0.0f) {
+        const float ox = q.offset.x * t->localScale.x, oy = q.offset.y * t->localScale.y;
+        cx = cx + ox * c - oy * s;
+        cy = cy + ox * s + oy * c;
+    }
+    const float ax = hw * c, ay = hw * s;   // along the quad's width
+    const float bx = -hh * s, by = hh * c;  // along its height
+    v[0].x = cx - ax + bx;
+    v[0].y = cy - ay + by;
+    v[1].x = cx - ax - bx;
+    v[1].y = cy - ay - by;
+    v[2].x = cx + ax - bx;
+    v[2].y = cy + ay - by;
+    v[3].x = cx + ax + bx;
+    v[3].y = cy + ay + by;
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
@@ -13,7 +15,14 @@ public:
     Vector3 eulerAngles() const { return {0.0f, 0.0f, m_rotZ}; }
     void SetEulerAngles(Vector3 e) { SetRotationZ(e.z); }
     float rotationZ() const { return m_rotZ; }
-    void SetRotationZ(float degrees);
+    void SetRotationZ(float degrees) {
+        if (degrees == m_rotZ) return;
+        m_rotZ = degrees;
+        // Single precision is plenty for screen pixels, and this runs for every turning sprite.
+        float s = 0.0f, c = 1.0f;
+        ::sincosf(degrees * 0.017453292f, &s, &c);
+        m_cosSin = Vector2(c, s);
+    }
     // Cosine and sine of the rotation, kept so that transforming many points (quad corners, shape
     // vertices) costs no trigonometry.
     float cosZ() const { return m_cosSin.x; }

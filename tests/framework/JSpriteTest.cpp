@@ -429,6 +429,38 @@ TEST_F(JSpriteTest, SpriteGoneWithoutDestroyReleasesItsQuads) {
     EXPECT_EQ(hit.QuadCount(), 0u);
 }
 
+// Sprites keep their layers and clients from call to call; objects destroyed under them (a scene
+// unloading, a client removed by hand) must stop being reached at once, whatever later takes their
+// slots.
+TEST_F(JSpriteTest, ObjectsDestroyedUnderASpriteAreNoLongerReached) {
+    JSprite s(scene.manager());
+    MakeSmall(s, true);
+    s.SetPos(10, 10);
+    s.Transform();
+    HostScene& objects = scene.host().scene();
+    objects.Destroy(chara.GetClient(s.Quad()));
+    EXPECT_EQ(s.GetSpriteTransform(), nullptr);
+    s.SetPos(20, 20);
+    s.SetRotation(30);
+    s.Transform();
+    ExpectNear(s.GetVertexPos(1), Vector2(-8, -16));  // placed by its offset alone
+
+    HostObject* layerObject = objects.FindSpriteLayer(kHit);
+    ASSERT_NE(layerObject, nullptr);
+    objects.Destroy(layerObject->handle());
+    scene.EndFrame();
+    // Slots freed above are taken by new objects, which the sprite must not mistake for its own.
+    for (int i = 0; i < 4; ++i) objects.Create("Filler");
+    EXPECT_EQ(s.SpriteLayerHit(), nullptr);
+    s.StartHitEffect(1);
+    s.SetPos(30, 30);
+    s.Update(kFrame);
+    s.Transform();
+    EXPECT_EQ(s.SpriteLayer(), &chara);
+    s.Destroy();
+    EXPECT_EQ(chara.QuadCount(), 0u);
+}
+
 TEST_F(JSpriteTest, MissingLayerLogsOnceAndDoesNothing) {
     LogCapture log;
     JSprite s(scene.manager());

@@ -114,3 +114,53 @@ TEST_F(LayerFixture, RemovedSlotsAreReusedUnderANewId) {
     EXPECT_EQ(layer.GetCorner({99, 1}, 0), Vector3());
     EXPECT_FALSE(layer.IsValid(HostSpriteLayer::kNoQuad));
 }
+
+// A quad keeps its client's transform between frames; once the client is gone (and its slot holds
+// a new object) the quad is placed by its offset alone, never by what took the client's place.
+TEST_F(LayerFixture, QuadOutlivingItsClientStandsAtItsOffset) {
+    const auto q = AddAt({100, 50, 0});
+    layer.SetOffset(q, {10, 0, 0});
+    layer.SetSize(q, 4, 2);
+    ExpectCorner(q, 0, 108, 51);
+    const ObjectHandle client = layer.GetClient(q);
+    scene.Destroy(client);
+    scene.FlushDestroyed();
+    const ObjectHandle successor = scene.Create("Other");
+    ASSERT_EQ(successor.index, client.index) << "the client's slot is reused";
+    scene.Get(successor)->transform.position = Vector3(-300, -300, 0);
+    layer.TransformQuad(q);
+    ExpectCorner(q, 0, 8, 1);
+    ExpectCorner(q, 2, 12, -1);
+}
+
+// The count the renderer skips a layer by: a quad counts while it is shown and not wholly
+// transparent, whatever order those change in.
+TEST_F(LayerFixture, VisibleQuadsAreThoseShownAndNotWhollyTransparent) {
+    const auto a = AddAt({0, 0, 0});
+    const auto b = AddAt({0, 0, 0});
+    EXPECT_EQ(layer.VisibleQuadCount(), 2u);
+    struct Step {
+        const char* what;
+        void (*change)(HostSpriteLayer&, HostSpriteLayer::QuadId);
+        size_t visible;
+    };
+    const Step steps[] = {
+        {"hidden", [](HostSpriteLayer& l, HostSpriteLayer::QuadId q) { l.SetHidden(q, true); }, 1},
+        {"hidden again", [](HostSpriteLayer& l, HostSpriteLayer::QuadId q) { l.SetHidden(q, true); }, 1},
+        {"made clear while hidden", [](HostSpriteLayer& l, HostSpriteLayer::QuadId q) { l.SetColor(q, Color(1, 1, 1, 0)); }, 1},
+        {"shown but clear", [](HostSpriteLayer& l, HostSpriteLayer::QuadId q) { l.SetHidden(q, false); }, 1},
+        {"faint", [](HostSpriteLayer& l, HostSpriteLayer::QuadId q) { l.SetColor(q, Color(1, 1, 1, 0.01f)); }, 2},
+        {"below a byte", [](HostSpriteLayer& l, HostSpriteLayer::QuadId q) { l.SetColor(q, Color(1, 1, 1, 0.001f)); }, 1},
+        {"opaque", [](HostSpriteLayer& l, HostSpriteLayer::QuadId q) { l.SetColor(q, Color::white()); }, 2},
+        {"removed", [](HostSpriteLayer& l, HostSpriteLayer::QuadId q) { l.RemoveQuad(q); }, 1},
+        {"removed twice", [](HostSpriteLayer& l, HostSpriteLayer::QuadId q) { l.RemoveQuad(q); }, 1},
+    };
+    for (const Step& s : steps) {
+        s.change(layer, a);
+        EXPECT_EQ(layer.VisibleQuadCount(), s.visible) << s.what;
+    }
+    layer.SetColor(b, Color(0, 0, 0, 0));
+    EXPECT_EQ(layer.VisibleQuadCount(), 0u);
+    AddAt({0, 0, 0});
+    EXPECT_EQ(layer.VisibleQuadCount(), 1u) << "a quad in a reused slot starts shown";
+}

@@ -231,6 +231,35 @@ TEST_F(RendererTest, PicturesDecodeOnlyOnceAFrameDrawsThem) {
     EXPECT_FALSE(off.spriteLayer->material().mainTex->HasDecode());
 }
 
+// A layer whose every quad is hidden or wholly transparent changes no pixel: its picture is not
+// decoded until something of it shows, and the frame is the same as if it had been drawn.
+TEST_F(RendererTest, LayersShowingNothingLeaveTheirPicturesUndecoded) {
+    const uint8_t rgba[4] = {0, 255, 0, 255};
+    const std::string path = WritePng("one_green_unseen.png", rgba, 1, 1, SDL_PIXELFORMAT_RGBA32, 4);
+    HostSpriteLayer& white = WhiteLayer("Under", 0);
+    Square(white, 0, 0);
+    HostSpriteLayer& unseen = *AddLayerObject("Unseen", FileTexture(*renderer, path, 1, 1), 1).spriteLayer;
+    const auto hidden = Square(unseen, 0, 0);
+    unseen.SetHidden(hidden, true);
+    const auto clear = Square(unseen, 50, 0, Color(1, 1, 1, 0));
+    EXPECT_EQ(unseen.VisibleQuadCount(), 0u);
+    Frame f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kWhite, 0));
+    EXPECT_TRUE(Near(AtWorld(f, 50, 0), kBlack, 0));
+    EXPECT_TRUE(unseen.material().mainTex->HasDecode());
+
+    unseen.SetColor(clear, Color(1, 1, 1, 1));
+    EXPECT_EQ(unseen.VisibleQuadCount(), 1u);
+    f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 50, 0), kGreen, 0));
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kWhite, 0)) << "the hidden quad still leaves no mark";
+    EXPECT_FALSE(unseen.material().mainTex->HasDecode());
+    unseen.RemoveQuad(clear);
+    unseen.SetHidden(hidden, false);
+    EXPECT_EQ(unseen.VisibleQuadCount(), 1u);
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
+}
+
 TEST_F(RendererTest, UnusableCamerasAndScreensDrawNothingAndSayWhy) {
     LogLines log;
     WhiteLayer();

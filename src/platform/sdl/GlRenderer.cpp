@@ -431,7 +431,10 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
         GpuLayer& gpu = GpuFor(object);
         gpu.seen = true;
         Upload(*object.spriteLayer, gpu);
-        if (object.rendererEnabled) m_frameLayers.push_back({&object, object.spriteLayer.get(), nullptr});
+        // A layer whose quads are all hidden or wholly transparent would change no pixel: it is
+        // not drawn, and its atlas waits until something of it shows.
+        if (object.rendererEnabled && object.spriteLayer->VisibleQuadCount() > 0)
+            m_frameLayers.push_back({&object, object.spriteLayer.get(), nullptr});
     });
     const bool layersChanged = m_layers.size() != layersBefore;
     const size_t live = m_layers.size();
@@ -555,14 +558,20 @@ bool GlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) 
     width = m_targetWidth;
     height = m_targetHeight;
     const size_t row = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height));
+    rgba.resize(row * static_cast<size_t>(height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    rgba.resize(bottomUp.size());
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[row * static_cast<size_t>(y)], &bottomUp[row * static_cast<size_t>(height - 1 - y)], row);
+    // GL gives the bottom row first; turned over in place, so that a frame is held once.
+    std::vector<uint8_t> swap(row);
+    for (int y = 0, z = height - 1; y < z; ++y, --z) {
+        uint8_t* top = &rgba[row * static_cast<size_t>(y)];
+        uint8_t* bottom = &rgba[row * static_cast<size_t>(z)];
+        std::memcpy(swap.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, swap.data(), row);
+    }
     // The frame is opaque; blending leaves alpha traces that a picture file should not carry.
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return true;
