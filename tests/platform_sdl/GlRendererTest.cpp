@@ -260,6 +260,34 @@ TEST_F(RendererTest, LayersShowingNothingLeaveTheirPicturesUndecoded) {
     EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
 }
 
+// On a window someone watches (here the stats line makes it so), a layer that shows nothing yet
+// still has its picture brought up in the scene's first frame, so that it does not stall the frame
+// it first shows in; the frame itself is the same.
+TEST_F(RendererTest, WatchedWindowsBringUpThePicturesOfLayersShowingNothingAhead) {
+    const uint8_t rgba[4] = {0, 255, 0, 255};
+    const std::string path = WritePng("one_green_ahead.png", rgba, 1, 1, SDL_PIXELFORMAT_RGBA32, 4);
+    renderer->SetStatsOverlay(true);
+    HostSpriteLayer& white = WhiteLayer("Under", 0);
+    Square(white, 0, 0);
+    HostObject& unseenObject = AddLayerObject("Unseen", FileTexture(*renderer, path, 1, 1), 1);
+    HostSpriteLayer& unseen = *unseenObject.spriteLayer;
+    const auto hidden = Square(unseen, 0, 0);
+    unseen.SetHidden(hidden, true);
+    HostObject& offObject = AddLayerObject("Off", FileTexture(*renderer, path, 1, 1), 2);
+    Square(*offObject.spriteLayer, 50, 0);
+    offObject.rendererEnabled = false;
+    Frame f = Draw();
+    EXPECT_TRUE(Near(AtWorld(f, 0, 0), kWhite, 0));
+    const HostTexture& tex = *unseen.material().mainTex;
+    EXPECT_FALSE(tex.HasDecode());
+    EXPECT_NE(tex.rendererId, 0u) << "uploaded while nothing of it shows";
+    EXPECT_TRUE(offObject.spriteLayer->material().mainTex->HasDecode()) << "a layer switched off waits";
+
+    unseen.SetHidden(hidden, false);
+    EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
+    renderer->SetStatsOverlay(false);
+}
+
 TEST_F(RendererTest, UnusableCamerasAndScreensDrawNothingAndSayWhy) {
     LogLines log;
     WhiteLayer();

@@ -120,6 +120,7 @@ GlRenderer::GlRenderer(SdlWindow& window) : m_window(window) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     m_frameLayers.reserve(32);
+    m_frameWarmTextures.reserve(32);
     m_frameCameras.reserve(8);
     // The PNG loader sets itself up on first use; done here, before any decode on a worker.
     IMG_Init(IMG_INIT_PNG);
@@ -426,15 +427,24 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
     m_frameLayers.clear();
     m_frameCameras.clear();
     scene.ForEachCamera([&](const HostObject& object) { m_frameCameras.emplace_back(object.camera.get(), &object); });
+    m_frameWarmTextures.clear();
+    // On a window someone watches, a menu or overlay that first shows mid-scene should not stall
+    // its first frame on a decode; headless runs read few frames and keep their memory low instead.
+    const bool bWarmUnseen = !m_window.offscreen() || m_bWindowWatched;
     const size_t layersBefore = m_layers.size();
     scene.ForEachSpriteLayer([&](const HostObject& object) {
         GpuLayer& gpu = GpuFor(object);
         gpu.seen = true;
         Upload(*object.spriteLayer, gpu);
         // A layer whose quads are all hidden or wholly transparent would change no pixel: it is
-        // not drawn, and its atlas waits until something of it shows.
-        if (object.rendererEnabled && object.spriteLayer->VisibleQuadCount() > 0)
+        // not drawn, and its atlas waits until something of it shows (or is brought up ahead).
+        if (!object.rendererEnabled) return;
+        if (object.spriteLayer->VisibleQuadCount() > 0) {
             m_frameLayers.push_back({&object, object.spriteLayer.get(), nullptr});
+        } else if (bWarmUnseen && gpu.indexCount > 0) {
+            const auto& tex = object.spriteLayer->material().mainTex;
+            if (tex && tex->rendererId == 0) m_frameWarmTextures.push_back(&tex);
+        }
     });
     const bool layersChanged = m_layers.size() != layersBefore;
     const size_t live = m_layers.size();
@@ -450,6 +460,7 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
     for (const DrawLayer& d : m_frameLayers)
         if (d.gpu && d.gpu->indexCount > 0)
             if (const auto& tex = d.layer->material().mainTex; tex && tex->rendererId == 0) tex->StartDecoding();
+    for (const std::shared_ptr<HostTexture>* tex : m_frameWarmTextures) (*tex)->StartDecoding();
 
     // What no camera covers is black, even when no camera clears; a camera that clears the whole
     // screen does that anyway.
@@ -476,6 +487,8 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
 
     if (m_ready)
         for (const auto& [camera, object] : m_frameCameras) DrawCamera(*camera, *object, width, height);
+    if (m_ready)
+        for (const std::shared_ptr<HostTexture>* tex : m_frameWarmTextures) BindTexture(*tex);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     m_hasFrame = true;

@@ -106,6 +106,8 @@ private:
 
     std::vector<GpuLayer> m_layers;
     std::vector<DrawLayer> m_frameLayers;
+    // Pictures of layers that show nothing yet, brought up ahead on a window someone watches.
+    std::vector<const std::shared_ptr<HostTexture>*> m_frameWarmTextures;
     std::vector<std::pair<const HostCamera*, const HostObject*>> m_frameCameras;
     std::vector<uint32_t> m_indexScratch;
     // Textures this renderer made, so that a texture id left by another renderer is never bound.
