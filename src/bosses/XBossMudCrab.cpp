@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "AtlasLayout.h"
+#include "bosses/XBossPiece.h"
 #include "bosses/XMudCrabAntenna.h"
 #include "bosses/XMudCrabBubble.h"
 #include "bosses/XMudCrabClaw.h"
@@ -47,11 +48,7 @@ constexpr Circle EXPLOSION_AREAS[] = {{{0, 20}, 140}, {{-135, 50}, 80}, {{135, 5
 
 std::unique_ptr<JSprite> BuildShellPiece(JSceneManager* manager, const AtlasRegion& region, int drawLayer,
                                          std::span<const Circle> circles) {
-    auto sprite = std::make_unique<JSprite>(manager);
-    sprite->Create(XBossBase::SPRITE_MANAGER, XBossBase::SPRITE_MANAGER_HIT);
-    sprite->SetSize(static_cast<float>(region.width), static_cast<float>(region.height));
-    XBullet::SetupFrames(*sprite, region);
-    sprite->SetUVFrameIndex(0, true);
+    auto sprite = XBossPiece::Make<JSprite>(manager, XBossBase::SPRITE_MANAGER, XBossBase::SPRITE_MANAGER_HIT, region);
     sprite->SetDrawLayer(drawLayer);
     for (const Circle& c : circles) sprite->AddCollideCircle(c.pos, c.radius);
     return sprite;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "AtlasLayout.h"
+#include "bosses/XBossPiece.h"
 #include "bosses/XTurbanShellBaby.h"
 #include "bosses/XTurbanShellBody.h"
 #include "bosses/XTurbanShellCannon.h"
@@ -45,11 +46,7 @@ static_assert(std::size(SHELL_CIRCLES) == 28);
 constexpr Circle EXPLOSION_AREA{{20, 20}, 210};
 
 std::unique_ptr<JSprite> MakeSprite(JSceneManager* manager, const AtlasRegion& region, int drawLayer) {
-    auto sprite = std::make_unique<JSprite>(manager);
-    sprite->Create(XBossBase::SPRITE_MANAGER, XBossBase::SPRITE_MANAGER_HIT);
-    sprite->SetSize(static_cast<float>(region.width), static_cast<float>(region.height));
-    XBullet::SetupFrames(*sprite, region);
-    sprite->SetUVFrameIndex(0, true);
+    auto sprite = XBossPiece::Make<JSprite>(manager, XBossBase::SPRITE_MANAGER, XBossBase::SPRITE_MANAGER_HIT, region);
     sprite->SetDrawLayer(drawLayer);
     return sprite;
 }
