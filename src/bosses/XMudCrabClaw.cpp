@@ -7,6 +7,7 @@
 #include "AtlasLayout.h"
 #include "bosses/XBossScript.h"
 #include "bosses/XEffectLaserCharge.h"
+#include "enemies/XEnemyMotion.h"
 #include "framework/JAudioManager.h"
 #include "framework/JSceneManager.h"
 #include "framework/JSprite.h"
@@ -19,8 +20,6 @@
 
 namespace {
 constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
-// Shorter than this, a difference has no direction: the arm then points up.
-constexpr float MIN_AIM_DISTANCE = 0.00001f;
 
 struct Circle {
     Vector2 pos;
@@ -298,11 +297,9 @@ void XMudCrabClaw::StateExit_PreAttack() {
 void XMudCrabClaw::Aim() {
     const XMainChara* hero = m_gameRef ? m_gameRef->MainChara() : nullptr;
     const Vector2 d = hero ? hero->PosFinal() - m_pos : Vector2();
-    const float distance = d.Magnitude();
-    m_distToEnd = ArmLength(distance);
+    m_distToEnd = ArmLength(d.Magnitude());
     // A hero right on the shoulder gives no direction: the arm shoots straight up, never along NaN.
-    const Vector2 dir = distance >= MIN_AIM_DISTANCE ? d * (1.0f / distance) : Vector2(0.0f, 1.0f);
-    m_targetWristRot = JTools::ConvertDirToRot(dir);
+    m_targetWristRot = JTools::ConvertDirToRot(XEnemyMotion::DirOrUp(d));
     const Vector2 u = JTools::ConvertRotToDir(m_targetWristRot);
     m_endPos = m_pos + u * m_distToEnd;
     m_perpendicular = Vector2(u.y, -u.x);

@@ -2,6 +2,7 @@
 
 #include "AtlasLayout.h"
 #include "bosses/XBossPiece.h"
+#include "enemies/XEnemyMotion.h"
 #include "framework/JAudioManager.h"
 #include "framework/JSceneManager.h"
 #include "framework/JTools.h"
@@ -152,10 +153,7 @@ void XTurbanShellBaby::CreateBurst() {
 
 // --- Directions ---
 
-Vector2 XTurbanShellBaby::DirTo(Vector2 from, Vector2 to) {
-    const Vector2 d = (to - from).Normalized();
-    return d == Vector2::zero() ? Vector2(0.0f, 1.0f) : d;
-}
+Vector2 XTurbanShellBaby::DirTo(Vector2 from, Vector2 to) { return XEnemyMotion::DirOrUp(to - from); }
 
 Vector2 XTurbanShellBaby::_ScaleDirAngle(Vector2 sourceDir, float scale) {
     float angle = JTools::ConvertDirToRot(sourceDir);

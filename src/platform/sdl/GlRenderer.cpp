@@ -485,10 +485,10 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
         for (size_t j = i; j > 0 && m_frameCameras[j - 1].first->depth > m_frameCameras[j].first->depth; --j)
             std::swap(m_frameCameras[j - 1], m_frameCameras[j]);
 
-    if (m_ready)
+    if (m_ready) {
         for (const auto& [camera, object] : m_frameCameras) DrawCamera(*camera, *object, width, height);
-    if (m_ready)
         for (const std::shared_ptr<HostTexture>* tex : m_frameWarmTextures) BindTexture(*tex);
+    }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     m_hasFrame = true;
