@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "AtlasLayout.h"
+#include "bosses/XBossPiece.h"
 #include "bosses/XEffectLaserCharge.h"
 #include "bosses/XEffectLaserFlash.h"
 #include "framework/JAnimSprite.h"
@@ -114,15 +115,12 @@ void XBossShark::Create() {
     for (const PartRow& row : PARTS) {
         std::unique_ptr<JSprite> sprite;
         if (row.part == PART::FACE) {
-            m_spriteFace = std::make_unique<JAnimSprite>(m_sceneManagerRef);
+            m_spriteFace =
+                XBossPiece::Make<JAnimSprite>(m_sceneManagerRef, SPRITE_MANAGER, SPRITE_MANAGER_HIT, *row.region);
         } else {
-            sprite = std::make_unique<JSprite>(m_sceneManagerRef);
+            sprite = XBossPiece::Make<JSprite>(m_sceneManagerRef, SPRITE_MANAGER, SPRITE_MANAGER_HIT, *row.region);
         }
         JSprite& s = row.part == PART::FACE ? *m_spriteFace : *sprite;
-        s.Create(SPRITE_MANAGER, SPRITE_MANAGER_HIT);
-        s.SetSize(static_cast<float>(row.region->width), static_cast<float>(row.region->height));
-        XBullet::SetupFrames(s, *row.region);
-        s.SetUVFrameIndex(0, true);
         s.SetDrawLayer(row.drawLayer);
         if (row.part == PART::FACE) {
             m_spriteFace->AddAnimSequence(FACEANIM_DURATION, {0, 1, 2, 1});
@@ -137,28 +135,20 @@ void XBossShark::Create() {
         }
     }
     for (int i = 0; i < NUM_GUNS; ++i) {
-        auto lamp = std::make_unique<JSprite>(m_sceneManagerRef);
-        lamp->Create(SPRITE_MANAGER, SPRITE_MANAGER_HIT);
-        lamp->SetSize(48.0f, 48.0f);
-        XBullet::SetupFrames(*lamp, Atlas::GameChara::SharkGunLamp);
-        lamp->SetUVFrameIndex(0, true);
+        auto lamp = XBossPiece::Make<JSprite>(m_sceneManagerRef, SPRITE_MANAGER, SPRITE_MANAGER_HIT,
+                                              Atlas::GameChara::SharkGunLamp);
         lamp->SetDrawLayer(D + 8);
         lamp->SetColor(0.0f, 0.0f, 0.0f);
         m_spriteGunLamp[static_cast<size_t>(i)] = std::move(lamp);
-        auto gun = std::make_unique<JSprite>(m_sceneManagerRef);
-        gun->Create(SPRITE_MANAGER, SPRITE_MANAGER_HIT);
-        gun->SetSize(48.0f, 48.0f);
-        XBullet::SetupFrames(*gun, Atlas::GameChara::SharkGun);
+        auto gun = XBossPiece::Make<JSprite>(m_sceneManagerRef, SPRITE_MANAGER, SPRITE_MANAGER_HIT,
+                                             Atlas::GameChara::SharkGun);
         gun->SetUVFrameIndex(i, true);
         gun->SetDrawLayer(D + 9);
         m_spriteGun[static_cast<size_t>(i)] = std::move(gun);
     }
     for (size_t i = 0; i < NUM_CANNONS; ++i) {
-        auto cannon = std::make_unique<JSprite>(m_sceneManagerRef);
-        cannon->Create(SPRITE_MANAGER, SPRITE_MANAGER_HIT);
-        cannon->SetSize(32.0f, 80.0f);
-        XBullet::SetupFrames(*cannon, Atlas::GameChara::SharkCannon);
-        cannon->SetUVFrameIndex(0, true);
+        auto cannon = XBossPiece::Make<JSprite>(m_sceneManagerRef, SPRITE_MANAGER, SPRITE_MANAGER_HIT,
+                                                Atlas::GameChara::SharkCannon);
         cannon->SetDrawLayer(D + 1);
         cannon->SetPosOffset(CANNON_DRAWN_OFFSET);
         cannon->AddCollideBox(Vector2(), CANNON_BOX, 0.0f);
