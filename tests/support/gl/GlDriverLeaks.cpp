@@ -23,3 +23,8 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libglapi.so\n"
            "leak:libgallium\n";
 }
+
+// The leak checker's own record of dynamic TLS blocks goes wrong for a block of the driver's
+// (a bogus block whose scan crashes the checker's tracer at exit, after the program has passed);
+// dynamic TLS belongs to loaded libraries, not to our code, so it is left untracked.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
