@@ -39,15 +39,7 @@ JAnimObj* JAnimSprite::GetAnimSequence(int animIndex) {
     return &m_animList[static_cast<size_t>(animIndex)];
 }
 
-int JAnimSprite::EntryAt(const JAnimObj& anim, float t, bool bRepeat, bool& bFinished) {
-    bFinished = false;
-    const int n = static_cast<int>(anim.FrameSequence().size());
-    const float r = (t + m_animTimeOffset) / anim.Duration();
-    if (!bRepeat && r >= 1.0f) {
-        bFinished = true;
-        return n - 1;
-    }
-    const float rn = r * static_cast<float>(n);
+int JAnimSprite::EntryOutOfRange(float rn, int n, bool bRepeat) {
     if (!std::isfinite(rn)) {
         ReportAnimOnce(ANIM_FAULT_TIME, "[ERROR] JAnimSprite: the played time is not finite; entry 0 shown");
         return 0;
@@ -55,12 +47,6 @@ int JAnimSprite::EntryAt(const JAnimObj& anim, float t, bool bRepeat, bool& bFin
     // trunc toward zero, then the remainder, in double so that no float-to-int conversion can
     // overflow. A negative time offset would give a negative entry: a repeating sequence wraps it
     // round, a one-shot holds its first entry.
-    // The usual case in whole ints, exactly as the double path below would give it.
-    if (rn >= 0.0f && rn < 2147483520.0f) {
-        const int e = static_cast<int>(rn);
-        if (bRepeat) return e % n;
-        return e < n ? e : n - 1;
-    }
     double e = std::trunc(static_cast<double>(rn));
     if (bRepeat) e = std::fmod(e, static_cast<double>(n));
     if (e < 0.0) {

@@ -39,7 +39,26 @@ public:
 
 protected:
     // The entry shown at played time t of sequence anim; sets bFinished for a one-shot at its end.
-    int EntryAt(const JAnimObj& anim, float t, bool bRepeat, bool& bFinished);
+    // Every playing sprite asks every frame, so the usual case is worked out here in whole ints.
+    int EntryAt(const JAnimObj& anim, float t, bool bRepeat, bool& bFinished) {
+        bFinished = false;
+        const int n = static_cast<int>(anim.FrameSequence().size());
+        const float r = (t + m_animTimeOffset) / anim.Duration();
+        if (!bRepeat && r >= 1.0f) {
+            bFinished = true;
+            return n - 1;
+        }
+        const float rn = r * static_cast<float>(n);
+        // False for NaN as well.
+        if (rn >= 0.0f && rn < 2147483520.0f) {
+            const int e = static_cast<int>(rn);
+            if (e < n) return e;
+            return bRepeat ? e % n : n - 1;
+        }
+        return EntryOutOfRange(rn, n, bRepeat);
+    }
+    // A played time that is negative, not finite or beyond the int range.
+    int EntryOutOfRange(float rn, int n, bool bRepeat);
 
     std::vector<JAnimObj> m_animList;
     int m_animIndex = -1;

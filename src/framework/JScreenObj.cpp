@@ -28,11 +28,6 @@ void JScreenObj::Destroy() {
     ResetCollideObjList();
 }
 
-void JScreenObj::Update(float deltaTime) {
-    m_stateTime += deltaTime;
-    StateUpdate(deltaTime);
-}
-
 void JScreenObj::Transform() { TransformCollideObj(); }
 
 void JScreenObj::SetState(int newState, bool bForceRestart) {
@@ -46,10 +41,17 @@ void JScreenObj::SetState(int newState, bool bForceRestart) {
 
 // ---- Setters ----
 
-void JScreenObj::SetPosOffset(float posOffsetX, float posOffsetY) { m_posOffset = Vector2(posOffsetX, posOffsetY); }
-void JScreenObj::SetScale(float scaleX, float scaleY) { m_scale = Vector2(scaleX, scaleY); }
+void JScreenObj::SetPosOffset(float posOffsetX, float posOffsetY) {
+    m_posOffset = Vector2(posOffsetX, posOffsetY);
+    UpdatePlain();
+}
+void JScreenObj::SetScale(float scaleX, float scaleY) {
+    m_scale = Vector2(scaleX, scaleY);
+    UpdatePlain();
+}
 void JScreenObj::SetScaleOffset(float scaleOffsetX, float scaleOffsetY) {
     m_scaleOffset = Vector2(scaleOffsetX, scaleOffsetY);
+    UpdatePlain();
 }
 void JScreenObj::SetRotationOffset(float rotOffset) { m_rotOffset = Wrap360(rotOffset); }
 
@@ -63,18 +65,9 @@ void JScreenObj::Show(bool bShow) {
 
 // ---- Transform step ----
 
-void JScreenObj::TransformCollideObj() {
+void JScreenObj::TransformShapes() {
     const Vector3 s(m_scale.x * m_scaleOffset.x, m_scale.y * m_scaleOffset.y, 1.0f);
-    m_rotFinal = Wrap360(m_rot + m_rotOffset);
     const Vector3 angles(0.0f, 0.0f, m_rotFinal);
-
-    // Most sprites carry neither shapes nor an offset; the turned zero offset is exactly m_pos
-    // then, and the scratch transform's trigonometry for the new angle is not worth paying.
-    if (m_refPointList.empty() && m_collideObjList.empty() && !m_boundingCircle && m_posOffset == Vector2() &&
-        std::isfinite(s.x) && std::isfinite(s.y)) {
-        m_posFinal = m_pos;
-        return;
-    }
 
     // The offset turns with the object: it rotates about m_pos.
     HostTransform& t = JTools::GetTransform();
@@ -98,6 +91,7 @@ int JScreenObj::AddRefPoint(Vector2 pos) {
     refPoint->SetColor(Color::green());
     refPoint->SetAlpha(REFPOINT_ALPHA);
     m_refPointList.push_back(std::move(refPoint));
+    UpdatePlain();
     return static_cast<int>(m_refPointList.size()) - 1;
 }
 
@@ -118,6 +112,7 @@ void JScreenObj::AddToBoundingCircle(float reach) {
     }
     // It never shrinks until the list is reset.
     if (m_boundingCircle->Radius() < reach) m_boundingCircle->SetRadius(reach);
+    UpdatePlain();
 }
 
 int JScreenObj::AddCollideCircle(Vector2 pos, float radius) {
@@ -145,6 +140,7 @@ int JScreenObj::AddCollideBox(Vector2 pos, Vector2 size, float rot) {
 void JScreenObj::ResetRefPointList() {
     for (auto& refPoint : m_refPointList) refPoint->Destroy();
     m_refPointList.clear();
+    UpdatePlain();
 }
 
 void JScreenObj::ResetCollideObjList() {
@@ -154,6 +150,7 @@ void JScreenObj::ResetCollideObjList() {
     }
     for (auto& shape : m_collideObjList) shape->Destroy();
     m_collideObjList.clear();
+    UpdatePlain();
 }
 
 void JScreenObj::SetEnableCollision(bool bEnable) {

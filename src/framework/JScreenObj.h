@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -39,7 +40,10 @@ public:
     virtual void Create() {}
     virtual void Destroy();
     // Advances the state time (in every state, -1 included) and runs StateUpdate; no transform.
-    virtual void Update(float deltaTime);
+    virtual void Update(float deltaTime) {
+        m_stateTime += deltaTime;
+        StateUpdate(deltaTime);
+    }
     virtual void Transform();
 
     // --- Reference points and collision shapes ---
@@ -83,7 +87,16 @@ public:
 
     // Unlike the scene manager's, a change to the current state is ignored unless forced.
     void SetState(int newState, bool bForceRestart);
-    void TransformCollideObj();
+    // Runs for every moving object every frame. Most carry neither shapes nor an offset: the turned
+    // zero offset is exactly m_pos then, and nothing else needs the scale or the angle.
+    void TransformCollideObj() {
+        m_rotFinal = Wrap360(m_rot + m_rotOffset);
+        if (m_bPlain) {
+            m_posFinal = m_pos;
+            return;
+        }
+        TransformShapes();
+    }
     // The final position of a reference point as of the last transform.
     Vector2 GetRefPoint(int index) const;
     void ResetRefPointList();
@@ -172,6 +185,15 @@ private:
     void SweepTo(const Sweep& sweep, int64_t i);
 
     void AddToBoundingCircle(float reach);
+    // The rest of the transform step, for objects with shapes, reference points or an offset.
+    void TransformShapes();
+    // After anything the plain flag depends on changed.
+    void UpdatePlain() {
+        m_bPlain = m_collideObjList.empty() && m_refPointList.empty() && !m_boundingCircle && m_posOffset == Vector2() &&
+                   std::isfinite(m_scale.x * m_scaleOffset.x) && std::isfinite(m_scale.y * m_scaleOffset.y);
+    }
+    // No shapes, no reference points, no offset and a finite scale: the final position is m_pos.
+    bool m_bPlain = true;
 };
 
 template <std::derived_from<JScreenObj> T>

@@ -28,10 +28,19 @@ void JSprite::ReportOnce(Fault fault, std::string_view text) {
     Report(text);
 }
 
-HostSpriteLayer* JSprite::SpriteLayer() const { return LayerOf(m_spriteManagerRef); }
-HostSpriteLayer* JSprite::SpriteLayerHit() const { return LayerOf(m_spriteManagerHitRef); }
-HostObject* JSprite::MainClient() const { return Host::Current().scene().Get(m_spriteClient); }
-HostObject* JSprite::HitClient() const { return Host::Current().scene().Get(m_spriteHitClient); }
+void JSprite::RefreshLinks() const {
+    const HostScene& scene = Host::Current().scene();
+    m_links.mainClient = scene.Get(m_spriteClient);
+    m_links.hitClient = scene.Get(m_spriteHitClient);
+    m_links.main = LayerOf(m_spriteManagerRef);
+    m_links.hit = LayerOf(m_spriteManagerHitRef);
+    m_links.epoch = HostScene::LinkEpoch();
+}
+
+HostSpriteLayer* JSprite::SpriteLayer() const { return CurrentLinks().main; }
+HostSpriteLayer* JSprite::SpriteLayerHit() const { return CurrentLinks().hit; }
+HostObject* JSprite::MainClient() const { return CurrentLinks().mainClient; }
+HostObject* JSprite::HitClient() const { return CurrentLinks().hitClient; }
 
 template <class F>
 void JSprite::ForEachClient(HostObject* main, F&& f) {
@@ -66,6 +75,7 @@ bool JSprite::BuildQuad(const std::string& layerName, Fault missingFault, Object
     // Objects keep their addresses while the table grows, so the layer found above still holds.
     layerRef = layerObj->handle();
     client = clone;
+    ForgetLinks();
     quad = layerObj->spriteLayer->AddQuad(client);
     return true;
 }
@@ -115,6 +125,7 @@ void JSprite::ReleaseQuad(ObjectHandle layerRef, HostSpriteLayer::QuadId& quad, 
     Host::Current().scene().Destroy(client);
     quad = HostSpriteLayer::kNoQuad;
     client = ObjectHandle();
+    ForgetLinks();
 }
 
 void JSprite::ReleaseQuads() {
@@ -129,9 +140,7 @@ void JSprite::Destroy() {
     ResetCollideObjList();
 }
 
-void JSprite::Update(float deltaTime) {
-    JScreenObj::Update(deltaTime);
-    if (m_spriteHit == HostSpriteLayer::kNoQuad || !(m_hitEffectDuration > 0.0f)) return;
+void JSprite::UpdateHitEffect(float deltaTime) {
     m_hitEffectTimer += deltaTime;
     if (m_hitEffectTimer / m_hitEffectDuration >= 1.0f) {
         m_hitEffectDuration = 0.0f;
@@ -144,16 +153,17 @@ void JSprite::Transform() {
     if (!m_bTransformNeeded && !m_bSizeChangeNeeded) return;
     TransformCollideObj();
     if (m_bShown) {
-        HostSpriteLayer* main = SpriteLayer();
-        HostSpriteLayer* hit = SpriteLayerHit();
-        const bool bHitShown = hit && m_spriteHit != HostSpriteLayer::kNoQuad && !hit->IsHidden(m_spriteHit);
+        const Links& links = CurrentLinks();
+        HostSpriteLayer* main = m_sprite != HostSpriteLayer::kNoQuad ? links.main : nullptr;
+        HostSpriteLayer* hit = m_spriteHit != HostSpriteLayer::kNoQuad ? links.hit : nullptr;
+        if (hit && hit->IsHidden(m_spriteHit)) hit = nullptr;
         if (m_bSizeChangeNeeded) {
             // Setting the size re-transforms the corners as well.
-            if (main && m_sprite != HostSpriteLayer::kNoQuad) main->SetSize(m_sprite, m_size.x, m_size.y);
-            if (bHitShown) hit->SetSize(m_spriteHit, m_size.x, m_size.y);
+            if (main) main->SetSize(m_sprite, m_size.x, m_size.y);
+            if (hit) hit->SetSize(m_spriteHit, m_size.x, m_size.y);
         } else {
-            if (main && m_sprite != HostSpriteLayer::kNoQuad) main->TransformQuad(m_sprite);
-            if (bHitShown) hit->TransformQuad(m_spriteHit);
+            if (main) main->TransformQuad(m_sprite);
+            if (hit) hit->TransformQuad(m_spriteHit);
         }
     }
     // A hidden sprite's quads stay as they are; showing it again raises the size flag.

@@ -44,7 +44,10 @@ public:
     void Create() override;
     void Destroy() override;
     // State time, state update, then the hit-flash timer.
-    void Update(float deltaTime) override;
+    void Update(float deltaTime) override {
+        JScreenObj::Update(deltaTime);
+        if (m_spriteHit != HostSpriteLayer::kNoQuad && m_hitEffectDuration > 0.0f) UpdateHitEffect(deltaTime);
+    }
     void Transform() override;
     // Re-sorts a layer's quads by draw layer.
     static void SortDrawingOrder(const std::string& spriteManagerName);
@@ -191,9 +194,28 @@ private:
                    HostSpriteLayer::QuadId& quad, ObjectHandle& client);
     void ReleaseQuad(ObjectHandle layerRef, HostSpriteLayer::QuadId& quad, ObjectHandle& client);
     void ReleaseQuads();
+    void UpdateHitEffect(float deltaTime);
     // Both clients' transforms; the hit client follows the main one.
     template <class F>
     void ForEachClient(HostObject* main, F&& f);
 
+    // The objects the handles name, looked up again only after the scene's link epoch moved:
+    // the setters and Transform run for every moving sprite every frame.
+    struct Links {
+        HostObject* mainClient = nullptr;
+        HostObject* hitClient = nullptr;
+        HostSpriteLayer* main = nullptr;
+        HostSpriteLayer* hit = nullptr;
+        uint64_t epoch = 0;
+    };
+    const Links& CurrentLinks() const {
+        if (m_links.epoch != HostScene::LinkEpoch()) RefreshLinks();
+        return m_links;
+    }
+    void RefreshLinks() const;
+    // After a handle changed; 0 is never an epoch.
+    void ForgetLinks() { m_links.epoch = 0; }
+
+    mutable Links m_links;
     uint32_t m_reportedFaults = 0;
 };

@@ -52,6 +52,7 @@ HostSpriteLayer::QuadId HostSpriteLayer::AddQuad(ObjectHandle client) {
     } else {
         slot = static_cast<uint32_t>(m_quads.size());
         m_quads.emplace_back();
+        m_slotCount = static_cast<uint32_t>(m_quads.size());
         m_vertices.resize(m_vertices.size() + 4);
     }
     Quad& q = m_quads[slot];
@@ -116,7 +117,10 @@ Vector3 HostSpriteLayer::GetOffset(QuadId quad) const {
     return q ? q->offset : Vector3();
 }
 void HostSpriteLayer::SetOffset(QuadId quad, Vector3 offset) {
-    if (Quad* q = Lookup(quad)) q->offset = offset;
+    if (Quad* q = Lookup(quad)) {
+        q->offset = offset;
+        q->offsetXY = offset.x != 0.0f || offset.y != 0.0f;
+    }
 }
 float HostSpriteLayer::GetWidth(QuadId quad) const {
     const Quad* q = Lookup(quad);

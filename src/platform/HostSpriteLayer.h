@@ -47,9 +47,10 @@ public:
     // Recomputes the corners from the client transform. Called for every moving sprite every
     // frame, so it is one check of the id and four corner writes.
     void TransformQuad(QuadId quad) {
-        if (quad.index >= m_quads.size()) return ReportBadQuad("transform");
+        if (quad.index >= m_slotCount) return ReportBadQuad("transform");
         Quad& q = m_quads[quad.index];
-        if (q.generation != quad.generation || !q.alive) return ReportBadQuad("transform");
+        // Removing a quad moves its slot's generation on, so a matching generation means alive.
+        if (q.generation != quad.generation) return ReportBadQuad("transform");
         WriteCorners(quad.index, q);
     }
 
@@ -109,6 +110,8 @@ private:
         uint32_t generation = 1;
         bool hidden = false;
         bool alive = false;
+        // The offset has an x or y other than 0.
+        bool offsetXY = false;
         bool translucent = false;
         // Alpha 0 once written as a byte.
         bool clear = false;
@@ -148,6 +151,8 @@ private:
     std::vector<Vertex> m_vertices;
     std::vector<QuadId> m_order;
     std::vector<uint32_t> m_freeSlots;
+    // m_quads.size(), kept for the per-frame id check.
+    uint32_t m_slotCount = 0;
     size_t m_liveCount = 0;
     size_t m_translucentCount = 0;
     size_t m_visibleCount = 0;
@@ -180,7 +185,7 @@ inline void HostSpriteLayer::WriteCorners(uint32_t slot, Quad& q) {
     hw *= t->localScale.x;
     hh *= t->localScale.y;
     float cx = t->position.x, cy = t->position.y;
-    if (q.offset.x != 0.0f || q.offset.y != 0.0f) {
+    if (q.offsetXY) {
         const float ox = q.offset.x * t->localScale.x, oy = q.offset.y * t->localScale.y;
         cx = cx + ox * c - oy * s;
         cy = cy + ox * s + oy * c;

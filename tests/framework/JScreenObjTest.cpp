@@ -108,6 +108,55 @@ TEST_F(JScreenObjTest, FinalPositionTurnsTheScaledOffsetAboutPos) {
     ExpectNear(obj.GetRefPoint(ref), Vector2(90, 70));
 }
 
+// The final position takes the quick way only while there is nothing to turn: every step below
+// puts an offset, a shape or a reference point on or takes it off again.
+TEST_F(JScreenObjTest, FinalPositionFollowsOffsetsAndShapesAsTheyComeAndGo) {
+    JScreenObj obj(nullptr);
+    obj.SetPos(10, 0);
+    obj.SetRotation(90);
+    struct Step {
+        const char* what;
+        std::function<void(JScreenObj&)> change;
+        Vector2 posFinal;
+    };
+    const Step steps[] = {
+        {"plain", [](JScreenObj&) {}, {10, 0}},
+        {"offset", [](JScreenObj& o) { o.SetPosOffset(5, 0); }, {10, 5}},
+        {"offset scaled", [](JScreenObj& o) { o.SetScale(2, 1); }, {10, 10}},
+        {"offset scaled by the scale offset", [](JScreenObj& o) { o.SetScaleOffset(0.5f, 1); }, {10, 5}},
+        {"offset gone", [](JScreenObj& o) { o.SetPosOffset(0, 0); }, {10, 0}},
+        {"offset back", [](JScreenObj& o) { o.SetPosOffsetY(2); }, {8, 0}},
+        {"offset gone again", [](JScreenObj& o) { o.SetPosOffset(Vector2()); }, {10, 0}},
+        {"moved with a circle", [](JScreenObj& o) { o.AddCollideCircle(Vector2(), 3); o.SetPos(20, 0); }, {20, 0}},
+        {"circles gone, moved", [](JScreenObj& o) { o.ResetCollideObjList(); o.SetPos(30, 0); }, {30, 0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(obj);
+        obj.Transform();
+        ExpectNear(obj.PosFinal(), step.posFinal);
+    }
+    EXPECT_EQ(obj.BoundingCircle(), nullptr);
+    obj.AddCollideBox(Vector2(), Vector2(2, 2), 0);
+    obj.SetPos(35, 0);
+    obj.Transform();
+    ASSERT_NE(obj.BoundingCircle(), nullptr);
+    ExpectNear(obj.BoundingCircle()->PosFinal(), Vector2(35, 0));
+    obj.ResetCollideObjList();
+
+    const int ref = obj.AddRefPoint(Vector2(1, 0));
+    obj.Transform();
+    ExpectNear(obj.GetRefPoint(ref), Vector2(35, 1));
+    obj.ResetRefPointList();
+    obj.SetPos(40, 0);
+    obj.Transform();
+    ExpectNear(obj.PosFinal(), Vector2(40, 0));
+    obj.SetPosOffset(1, 0);
+    obj.SetScale(std::numeric_limits<float>::infinity(), 1);
+    obj.Transform();
+    EXPECT_FALSE(std::isfinite(obj.PosFinal().y)) << "an endless scale takes the offset along, as it always did";
+}
+
 TEST_F(JScreenObjTest, ScaleOffsetMultipliesOntoScale) {
     JScreenObj obj(nullptr);
     const int ref = obj.AddRefPoint(Vector2(1, 1));

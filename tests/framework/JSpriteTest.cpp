@@ -429,6 +429,25 @@ TEST_F(JSpriteTest, SpriteGoneWithoutDestroyReleasesItsQuads) {
     EXPECT_EQ(hit.QuadCount(), 0u);
 }
 
+// A sprite used before it is built has nothing to reach; once built it must reach its new quads
+// at once, though building creates objects without destroying any.
+TEST_F(JSpriteTest, ASpriteUsedBeforeItIsBuiltReachesItsQuadsOnceBuilt) {
+    JSprite s(scene.manager());
+    s.SetPos(5, 5);
+    s.SetRotation(10);
+    s.Transform();
+    EXPECT_EQ(s.GetSpriteTransform(), nullptr);
+    MakeSmall(s, true);
+    s.SetPos(20, 10);
+    s.Transform();
+    ASSERT_NE(s.GetSpriteTransform(), nullptr);
+    ExpectNear(s.GetSpriteTransform()->position.xy(), Vector2(20, 10));
+    ExpectNear((s.FindMinPos() + s.FindMaxPos()) * 0.5f, Vector2(20, 10));
+    s.StartHitEffect(1);
+    EXPECT_FALSE(hit.IsHidden(s.QuadHit()));
+    s.Destroy();
+}
+
 // Sprites keep their layers and clients from call to call; objects destroyed under them (a scene
 // unloading, a client removed by hand) must stop being reached at once, whatever later takes their
 // slots.

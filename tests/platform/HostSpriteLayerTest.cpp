@@ -46,6 +46,10 @@ TEST_F(LayerFixture, CornersAreStoredUntilTheQuadIsTransformed) {
     ExpectCorner(q, 0, 99, 66);
     layer.TransformQuad(q);
     ExpectCorner(q, 0, -1, 16);
+    // Back to no offset in x and y (depth does not place corners): (-4, 1) turned is (-1, -4).
+    layer.SetOffset(q, {0, 0, 5});
+    layer.TransformQuad(q);
+    ExpectCorner(q, 0, -1, -4);
 }
 
 TEST_F(LayerFixture, HiddenQuadsLieAtTheOriginAndComeBackWhole) {
@@ -91,6 +95,9 @@ TEST_F(LayerFixture, RemovedSlotsAreReusedUnderANewId) {
     EXPECT_EQ(layer.TranslucentQuadCount(), 1u);
     layer.RemoveQuad(a);
     EXPECT_FALSE(layer.IsValid(a));
+    layer.ClearChanges();
+    layer.TransformQuad(a);
+    EXPECT_EQ(layer.DirtyEnd(), 0u) << "a removed quad is not placed again";
     EXPECT_EQ(layer.QuadCount(), 1u);
     EXPECT_EQ(layer.TranslucentQuadCount(), 0u) << "a removed quad no longer counts";
     const auto c = AddAt({0, 0, 0});
@@ -103,6 +110,12 @@ TEST_F(LayerFixture, RemovedSlotsAreReusedUnderANewId) {
     EXPECT_FALSE(layer.IsValid(a));
     layer.SetColor(a, Color(1, 0, 0, 0.5f));
     layer.SetSize(a, 50, 50);
+    layer.SetSize(c, 10, 10);
+    layer.ClearChanges();
+    layer.TransformQuad(a);
+    layer.TransformQuad({99, 1});
+    EXPECT_EQ(layer.DirtyEnd(), 0u) << "neither an old id nor one that never was moves a quad";
+    layer.SetSize(c, 0, 0);
     layer.RemoveQuad(a);
     EXPECT_TRUE(layer.IsValid(c));
     EXPECT_EQ(layer.GetColor(c), Color::white());
