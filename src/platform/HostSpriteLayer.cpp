@@ -32,16 +32,6 @@ HostSpriteLayer::HostSpriteLayer(const HostScene* scene, HostMaterial material)
 
 void HostSpriteLayer::SetMaterial(HostMaterial material) { m_material = std::move(material); }
 
-const HostSpriteLayer::Quad* HostSpriteLayer::Lookup(QuadId quad) const {
-    if (quad.index >= m_quads.size()) return nullptr;
-    const Quad& q = m_quads[quad.index];
-    return q.alive && q.generation == quad.generation ? &q : nullptr;
-}
-
-HostSpriteLayer::Quad* HostSpriteLayer::Lookup(QuadId quad) {
-    return const_cast<Quad*>(std::as_const(*this).Lookup(quad));
-}
-
 bool HostSpriteLayer::IsValid(QuadId quad) const { return Lookup(quad) != nullptr; }
 
 HostSpriteLayer::QuadId HostSpriteLayer::AddQuad(ObjectHandle client) {
@@ -158,15 +148,6 @@ void HostSpriteLayer::SetUVDimensions(QuadId quad, Vector2 dimensions) {
     WriteUVs(quad.index);
 }
 
-void HostSpriteLayer::SetUVRect(QuadId quad, Vector2 lowerLeft, Vector2 dimensions) {
-    Quad* q = Lookup(quad);
-    if (!q) return ReportBadQuad("set UV");
-    if (q->uv == lowerLeft && q->uvDim == dimensions) return;
-    q->uv = lowerLeft;
-    q->uvDim = dimensions;
-    WriteUVs(quad.index);
-}
-
 Color HostSpriteLayer::GetColor(QuadId quad) const {
     const Quad* q = Lookup(quad);
     return q ? q->color : Color::white();
@@ -207,16 +188,6 @@ void HostSpriteLayer::ClearChanges() {
     m_dirtyBegin = UINT32_MAX;
     m_dirtyEnd = 0;
     m_orderChanged = false;
-}
-
-void HostSpriteLayer::WriteUVs(uint32_t slot) {
-    const Quad& q = m_quads[slot];
-    Vertex* v = &m_vertices[slot * 4];
-    v[0].u = q.uv.x;            v[0].v = q.uv.y + q.uvDim.y;
-    v[1].u = q.uv.x;            v[1].v = q.uv.y;
-    v[2].u = q.uv.x + q.uvDim.x; v[2].v = q.uv.y;
-    v[3].u = q.uv.x + q.uvDim.x; v[3].v = q.uv.y + q.uvDim.y;
-    MarkDirty(slot);
 }
 
 void HostSpriteLayer::WriteColor(uint32_t slot) {

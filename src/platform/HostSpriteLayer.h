@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
@@ -65,8 +66,16 @@ public:
     Vector2 GetUVDimensions(QuadId quad) const;
     void SetUV(QuadId quad, Vector2 lowerLeft);
     void SetUVDimensions(QuadId quad, Vector2 dimensions);
-    // Both at once; the quad is written only when either differs.
-    void SetUVRect(QuadId quad, Vector2 lowerLeft, Vector2 dimensions);
+    // Both at once; the quad is written only when either differs. Animated sprites call it at
+    // every frame change.
+    void SetUVRect(QuadId quad, Vector2 lowerLeft, Vector2 dimensions) {
+        Quad* q = Lookup(quad);
+        if (!q) return ReportBadQuad("set UV");
+        if (q->uv == lowerLeft && q->uvDim == dimensions) return;
+        q->uv = lowerLeft;
+        q->uvDim = dimensions;
+        WriteUVs(quad.index);
+    }
 
     Color GetColor(QuadId quad) const;
     void SetColor(QuadId quad, Color color);
@@ -126,8 +135,12 @@ private:
     void Recount(const Quad& q, bool wasVisible) {
         if (Visible(q) != wasVisible) wasVisible ? --m_visibleCount : ++m_visibleCount;
     }
-    const Quad* Lookup(QuadId quad) const;
-    Quad* Lookup(QuadId quad);
+    const Quad* Lookup(QuadId quad) const {
+        if (quad.index >= m_slotCount) return nullptr;
+        const Quad& q = m_quads[quad.index];
+        return q.alive && q.generation == quad.generation ? &q : nullptr;
+    }
+    Quad* Lookup(QuadId quad) { return const_cast<Quad*>(std::as_const(*this).Lookup(quad)); }
     static void ReportBadQuad(const char* what);
     // The client's transform, looked up again only after an object was destroyed somewhere.
     const HostTransform* ClientTransform(Quad& q) const {
@@ -137,7 +150,19 @@ private:
     void RefreshClient(Quad& q) const;
     void WriteCorners(uint32_t slot) { WriteCorners(slot, m_quads[slot]); }
     void WriteCorners(uint32_t slot, Quad& q);
-    void WriteUVs(uint32_t slot);
+    void WriteUVs(uint32_t slot) {
+        const Quad& q = m_quads[slot];
+        Vertex* v = &m_vertices[static_cast<size_t>(slot) * 4];
+        v[0].u = q.uv.x;
+        v[0].v = q.uv.y + q.uvDim.y;
+        v[1].u = q.uv.x;
+        v[1].v = q.uv.y;
+        v[2].u = q.uv.x + q.uvDim.x;
+        v[2].v = q.uv.y;
+        v[3].u = q.uv.x + q.uvDim.x;
+        v[3].v = q.uv.y + q.uvDim.y;
+        MarkDirty(slot);
+    }
     void WriteColor(uint32_t slot);
     // Nothing dirty is begin past end, so that marking is a min and a max.
     void MarkDirty(uint32_t slot) {
