@@ -48,3 +48,20 @@ TEST(XBulletAllocationTest, HandOutsAndFramesAllocateNothing) {
     // The run did fill and free the pools.
     EXPECT_GT(bullets.NumDropUsed(), 0);
 }
+
+// A pool that runs dry reports every refused shot; a boss firing into it for seconds on end must
+// not allocate for each report.
+TEST(XBulletAllocationTest, ShotsRefusedByAnEmptyPoolAllocateNothing) {
+    if (!AllocationCounting()) GTEST_SKIP() << "the sanitizer build counts no allocations";
+    BulletScene scene;
+    XBulletManager bullets(scene.manager());
+    bullets.Create();
+    for (int i = 0; i < XBulletManager::NUM_SMALL_FRONT; ++i)
+        ASSERT_NE(bullets.CreateSmallFront(XBulletSmall::ROUND_RED, Vector2(), 0.0f, 0.0f), nullptr);
+    // The first refusal may set up what reporting needs.
+    EXPECT_EQ(bullets.CreateSmallFront(XBulletSmall::ROUND_RED, Vector2(), 0.0f, 0.0f), nullptr);
+    const long before = AllocationCount();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(bullets.CreateSmallFront(XBulletSmall::ROUND_RED, Vector2(), 0.0f, 0.0f), nullptr);
+    EXPECT_EQ(AllocationCount() - before, 0);
+}
