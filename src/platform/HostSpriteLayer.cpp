@@ -24,7 +24,25 @@ void HostSpriteLayer::ReportBadQuad(const char* what) {
 void HostSpriteLayer::RefreshClient(Quad& q) const {
     const HostObject* client = m_scene ? m_scene->Get(q.client) : nullptr;
     q.clientTransform = client ? &client->transform : nullptr;
-    q.clientEpoch = HostScene::LinkEpoch();
+    q.placeEpoch = client && !q.hidden ? HostScene::LinkEpoch() : 0;
+}
+
+void HostSpriteLayer::WriteCornersSlow(uint32_t slot, Quad& q) {
+    Vertex* v = &m_vertices[static_cast<size_t>(slot) * 4];
+    MarkDirty(slot);
+    if (q.hidden) {
+        q.placeEpoch = 0;
+        for (int i = 0; i < 4; ++i) v[i].x = v[i].y = 0.0f;
+        return;
+    }
+    RefreshClient(q);
+    if (q.clientTransform) return WriteCornersAt(v, q, *q.clientTransform);
+    const float hw = q.halfWidth;
+    const float hh = q.halfHeight;
+    v[0].x = v[1].x = q.offset.x - hw;
+    v[2].x = v[3].x = q.offset.x + hw;
+    v[0].y = v[3].y = q.offset.y + hh;
+    v[1].y = v[2].y = q.offset.y - hh;
 }
 
 HostSpriteLayer::HostSpriteLayer(const HostScene* scene, HostMaterial material)
@@ -85,6 +103,7 @@ void HostSpriteLayer::SetHidden(QuadId quad, bool hidden) {
     if (q->hidden == hidden) return;
     const bool wasVisible = Visible(*q);
     q->hidden = hidden;
+    q->placeEpoch = 0;
     Recount(*q, wasVisible);
     WriteCorners(quad.index);
 }
@@ -97,8 +116,8 @@ bool HostSpriteLayer::IsHidden(QuadId quad) const {
 void HostSpriteLayer::SetSize(QuadId quad, float width, float height) {
     Quad* q = Lookup(quad);
     if (!q) return ReportBadQuad("set size");
-    q->width = width;
-    q->height = height;
+    q->halfWidth = width * 0.5f;
+    q->halfHeight = height * 0.5f;
     WriteCorners(quad.index);
 }
 
@@ -114,17 +133,17 @@ void HostSpriteLayer::SetOffset(QuadId quad, Vector3 offset) {
 }
 float HostSpriteLayer::GetWidth(QuadId quad) const {
     const Quad* q = Lookup(quad);
-    return q ? q->width : 0.0f;
+    return q ? q->halfWidth * 2.0f : 0.0f;
 }
 float HostSpriteLayer::GetHeight(QuadId quad) const {
     const Quad* q = Lookup(quad);
-    return q ? q->height : 0.0f;
+    return q ? q->halfHeight * 2.0f : 0.0f;
 }
 void HostSpriteLayer::SetWidth(QuadId quad, float width) {
-    if (Quad* q = Lookup(quad)) q->width = width;
+    if (Quad* q = Lookup(quad)) q->halfWidth = width * 0.5f;
 }
 void HostSpriteLayer::SetHeight(QuadId quad, float height) {
-    if (Quad* q = Lookup(quad)) q->height = height;
+    if (Quad* q = Lookup(quad)) q->halfHeight = height * 0.5f;
 }
 
 Vector2 HostSpriteLayer::GetUV(QuadId quad) const {

@@ -109,13 +109,16 @@ public:
 private:
     // What placing the corners reads comes first, in one cache line; the look after it.
     struct Quad {
-        // The client's transform as last looked up, good while the scene's link epoch is the
-        // one stored; null when the client does not exist.
+        // The client's transform as last looked up. placeEpoch is the scene's link epoch of that
+        // lookup while the quad is shown and its client exists, and 0 otherwise: one comparison
+        // tells whether the quad can be placed straight from clientTransform.
         const HostTransform* clientTransform = nullptr;
-        uint64_t clientEpoch = 0;
+        uint64_t placeEpoch = 0;
         Vector3 offset;
-        float width = 0.0f;
-        float height = 0.0f;
+        // Half the size, which is what placing the corners takes; the size is twice these
+        // (exactly, for any size but a subnormal one).
+        float halfWidth = 0.0f;
+        float halfHeight = 0.0f;
         uint32_t generation = 1;
         bool hidden = false;
         bool alive = false;
@@ -142,12 +145,11 @@ private:
     }
     Quad* Lookup(QuadId quad) { return const_cast<Quad*>(std::as_const(*this).Lookup(quad)); }
     static void ReportBadQuad(const char* what);
-    // The client's transform, looked up again only after an object was destroyed somewhere.
-    const HostTransform* ClientTransform(Quad& q) const {
-        if (q.clientEpoch != HostScene::LinkEpoch()) RefreshClient(q);
-        return q.clientTransform;
-    }
+    // Looks the client up again (after an object was destroyed somewhere, or the quad was shown).
     void RefreshClient(Quad& q) const;
+    // A hidden quad, or one whose client must be looked up first or does not exist.
+    void WriteCornersSlow(uint32_t slot, Quad& q);
+    static void WriteCornersAt(Vertex* v, const Quad& q, const HostTransform& t);
     void WriteCorners(uint32_t slot) { WriteCorners(slot, m_quads[slot]); }
     void WriteCorners(uint32_t slot, Quad& q);
     void WriteUVs(uint32_t slot) {
@@ -166,8 +168,8 @@ private:
     void WriteColor(uint32_t slot);
     // Nothing dirty is begin past end, so that marking is a min and a max.
     void MarkDirty(uint32_t slot) {
-        m_dirtyBegin = slot < m_dirtyBegin ? slot : m_dirtyBegin;
-        m_dirtyEnd = slot + 1 > m_dirtyEnd ? slot + 1 : m_dirtyEnd;
+        if (slot < m_dirtyBegin) m_dirtyBegin = slot;
+        if (slot >= m_dirtyEnd) m_dirtyEnd = slot + 1;
     }
 
     const HostScene* m_scene;
@@ -188,30 +190,20 @@ private:
 };
 
 inline void HostSpriteLayer::WriteCorners(uint32_t slot, Quad& q) {
-    Vertex* v = &m_vertices[static_cast<size_t>(slot) * 4];
+    if (q.placeEpoch != HostScene::LinkEpoch()) return WriteCornersSlow(slot, q);
     MarkDirty(slot);
-    if (q.hidden) {
-        for (int i = 0; i < 4; ++i) v[i].x = v[i].y = 0.0f;
-        return;
-    }
-    float hw = q.width * 0.5f;
-    float hh = q.height * 0.5f;
-    const HostTransform* t = ClientTransform(q);
-    if (!t) {
-        v[0].x = v[1].x = q.offset.x - hw;
-        v[2].x = v[3].x = q.offset.x + hw;
-        v[0].y = v[3].y = q.offset.y + hh;
-        v[1].y = v[2].y = q.offset.y - hh;
-        return;
-    }
+    WriteCornersAt(&m_vertices[static_cast<size_t>(slot) * 4], q, *q.clientTransform);
+}
+
+inline void HostSpriteLayer::WriteCornersAt(Vertex* v, const Quad& q, const HostTransform& t) {
     // The centre, then the two rotated half extents: each corner is the centre plus or minus each.
     // Most quads sit on their client with no offset; the centre is the client's position then.
-    const float c = t->cosZ(), s = t->sinZ();
-    hw *= t->localScale.x;
-    hh *= t->localScale.y;
-    float cx = t->position.x, cy = t->position.y;
+    const float c = t.cosZ(), s = t.sinZ();
+    const float hw = q.halfWidth * t.localScale.x;
+    const float hh = q.halfHeight * t.localScale.y;
+    float cx = t.position.x, cy = t.position.y;
     if (q.offsetXY) {
-        const float ox = q.offset.x * t->localScale.x, oy = q.offset.y * t->localScale.y;
+        const float ox = q.offset.x * t.localScale.x, oy = q.offset.y * t.localScale.y;
         cx = cx + ox * c - oy * s;
         cy = cy + ox * s + oy * c;
     }

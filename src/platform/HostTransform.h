@@ -19,7 +19,8 @@ public:
         if (degrees == m_rotZ) return;
         m_rotZ = degrees;
         // Single precision is plenty for screen pixels, and this runs for every turning sprite.
-        float s = 0.0f, c = 1.0f;
+        // sincosf writes both, whatever the angle (NaN for one that is not finite).
+        float s, c;
         ::sincosf(degrees * 0.017453292f, &s, &c);
         m_cosSin = Vector2(c, s);
     }

@@ -55,9 +55,12 @@ TEST_F(LayerFixture, CornersAreStoredUntilTheQuadIsTransformed) {
 TEST_F(LayerFixture, HiddenQuadsLieAtTheOriginAndComeBackWhole) {
     const auto q = AddAt({10, 10, 0});
     layer.SetSize(q, 2, 2);
+    layer.TransformQuad(q);
     layer.SetHidden(q, true);
     for (int i = 0; i < 4; ++i) ExpectCorner(q, i, 0, 0);
     scene.Get(layer.GetClient(q))->transform.position = Vector3(20, 20, 0);
+    layer.TransformQuad(q);
+    for (int i = 0; i < 4; ++i) ExpectCorner(q, i, 0, 0);
     layer.SetColor(q, Color(1, 0, 0, 0.5f));
     layer.SetHidden(q, false);
     ExpectCorner(q, 1, 19, 19);
