@@ -13,10 +13,15 @@ public:
 
     // Euler angles in degrees; only z is ever non-zero in this game.
     Vector3 eulerAngles() const { return {0.0f, 0.0f, m_rotZ}; }
-    void SetEulerAngles(Vector3 e) { SetRotationZ(e.z); }
+    // Skips the trigonometry for the angle already set: the shared scratch transform is set to
+    // the same angle for an object and then for each of its shapes.
+    void SetEulerAngles(Vector3 e) {
+        if (e.z != m_rotZ) SetRotationZ(e.z);
+    }
     float rotationZ() const { return m_rotZ; }
+    // Always works the rotation out; callers that often set an unchanged angle check first (a
+    // sprite compares with its client's angle), so a turning quad pays no second comparison.
     void SetRotationZ(float degrees) {
-        if (degrees == m_rotZ) return;
         m_rotZ = degrees;
         // Single precision is plenty for screen pixels, and this runs for every turning sprite.
         // sincosf writes both, whatever the angle (NaN for one that is not finite).
