@@ -21,22 +21,17 @@ void HostSpriteLayer::ReportBadQuad(const char* what) {
     HostLog::Write(std::string("[host] sprite layer: ") + what + " on a quad that does not exist");
 }
 
-void HostSpriteLayer::RefreshClient(Quad& q) const {
-    const HostObject* client = m_scene ? m_scene->Get(q.client) : nullptr;
-    q.clientTransform = client ? &client->transform : nullptr;
-    q.placeEpoch = client && !q.hidden ? HostScene::LinkEpoch() : 0;
-}
-
 void HostSpriteLayer::WriteCornersSlow(uint32_t slot, Quad& q) {
     Vertex* v = &m_vertices[static_cast<size_t>(slot) * 4];
     MarkDirty(slot);
     if (q.hidden) {
-        q.placeEpoch = 0;
         for (int i = 0; i < 4; ++i) v[i].x = v[i].y = 0.0f;
         return;
     }
-    RefreshClient(q);
-    if (q.clientTransform) return WriteCornersAt(v, q, *q.clientTransform);
+    const HostObject* client = m_scene ? m_scene->Get(q.client) : nullptr;
+    q.clientTransform = client ? &client->transform : nullptr;
+    q.placeEpoch = client ? HostScene::LinkEpoch() : 0;
+    if (client) return WriteCornersAt(v, q, client->transform);
     const float hw = q.halfWidth;
     const float hh = q.halfHeight;
     v[0].x = v[1].x = q.offset.x - hw;

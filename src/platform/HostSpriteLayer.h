@@ -48,11 +48,9 @@ public:
     // Recomputes the corners from the client transform. Called for every moving sprite every
     // frame, so it is one check of the id and four corner writes.
     void TransformQuad(QuadId quad) {
-        if (quad.index >= m_slotCount) return ReportBadQuad("transform");
-        Quad& q = m_quads[quad.index];
-        // Removing a quad moves its slot's generation on, so a matching generation means alive.
-        if (q.generation != quad.generation) return ReportBadQuad("transform");
-        WriteCorners(quad.index, q);
+        Quad* q = Lookup(quad);
+        if (!q) return ReportBadQuad("transform");
+        WriteCorners(quad.index, *q);
     }
 
     Vector3 GetOffset(QuadId quad) const;
@@ -110,8 +108,9 @@ private:
     // What placing the corners reads comes first, in one cache line; the look after it.
     struct Quad {
         // The client's transform as last looked up. placeEpoch is the scene's link epoch of that
-        // lookup while the quad is shown and its client exists, and 0 otherwise: one comparison
-        // tells whether the quad can be placed straight from clientTransform.
+        // lookup while the quad is shown and its client exists, and 0 otherwise (a new quad, a
+        // hidden one, one without a client): one comparison tells whether the quad can be placed
+        // straight from clientTransform.
         const HostTransform* clientTransform = nullptr;
         uint64_t placeEpoch = 0;
         Vector3 offset;
@@ -138,16 +137,16 @@ private:
     void Recount(const Quad& q, bool wasVisible) {
         if (Visible(q) != wasVisible) wasVisible ? --m_visibleCount : ++m_visibleCount;
     }
+    // Removing a quad moves its slot's generation on, so a matching generation means alive.
     const Quad* Lookup(QuadId quad) const {
         if (quad.index >= m_slotCount) return nullptr;
         const Quad& q = m_quads[quad.index];
-        return q.alive && q.generation == quad.generation ? &q : nullptr;
+        return q.generation == quad.generation ? &q : nullptr;
     }
     Quad* Lookup(QuadId quad) { return const_cast<Quad*>(std::as_const(*this).Lookup(quad)); }
     static void ReportBadQuad(const char* what);
-    // Looks the client up again (after an object was destroyed somewhere, or the quad was shown).
-    void RefreshClient(Quad& q) const;
-    // A hidden quad, or one whose client must be looked up first or does not exist.
+    // A hidden quad, or one whose client must be looked up first (after an object was destroyed
+    // somewhere, or the quad was shown) or does not exist.
     void WriteCornersSlow(uint32_t slot, Quad& q);
     static void WriteCornersAt(Vertex* v, const Quad& q, const HostTransform& t);
     void WriteCorners(uint32_t slot) { WriteCorners(slot, m_quads[slot]); }
