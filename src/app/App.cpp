@@ -214,10 +214,11 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     int result = OK;
     if (!screenshot.empty()) {
         host.DrawLastFrame();
-        if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot)) {
+        std::string why = "nothing draws";
+        if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot, &why)) {
             out << PROGRAM << ": last frame written to " << screenshot << "\n";
         } else {
-            err << PROGRAM << ": could not write the last frame to " << screenshot << "\n";
+            err << PROGRAM << ": could not write the last frame to " << screenshot << ": " << why << "\n";
             result = FAILED;
         }
     }
