@@ -18,9 +18,9 @@ constexpr ReplayCheck::Replay kReplays[] = {
     // stage 1-1: the tutorial's five pages, then drags along the strip and throws at the first
     // waves.
     {"logo-to-stage-1-1", 7, 1560, false},
-    // Stage 1-12 from a save that has it unlocked: the moth's fight while the hero dodges and
-    // throws, the hero's fall, the stage-failed overlay and a retry.
-    {"boss-1-12", 11, 1200, true},
+    // Stage 1-12 from a save that has it unlocked: the moth's entry, dashes and shots while the
+    // hero moves and throws, then the hero's fall and the stage-failed overlay.
+    {"boss-1-12", 11, 1700, true},
     // The settings (both switches off, the status, another slot, sound on again), back to the
     // main menu, the information screen and back.
     {"title-side-screens", 3, 1000, false},
