@@ -60,6 +60,9 @@ std::string InvisibleDriverText() {
 }  // namespace
 
 std::string App::DefaultDataDir() {
+    // SDL would take an empty one for a folder and save under the root (/.local/share/...).
+    for (const char* name : {"XDG_DATA_HOME", "HOME"})
+        if (const char* value = std::getenv(name); value && !*value) ::unsetenv(name);
     if (char* path = SDL_GetPrefPath("", PROGRAM)) {
         std::string dir = path;
         SDL_free(path);

@@ -25,7 +25,8 @@ public:
     static int Run(const CommandLine::Options& options, const SceneTable& scenes, std::ostream& out,
                    std::ostream& err);
 
-    // The per-user data folder, or "." (logged) when the system has none.
+    // The per-user data folder, or "." (logged) when the system has none. An empty HOME or
+    // XDG_DATA_HOME counts as unset (and is unset).
     static std::string DefaultDataDir();
     // "assets" next to the program when that folder exists, else "assets" in the current folder.
     static std::string DefaultAssetsDir();
