@@ -161,7 +161,7 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     }
     if (!window && !headless) {
         headless = true;
-        if (!frames) frames = CommandLine::kDefaultHeadlessFrames;
+        if (!frames) frames = FALLBACK_FRAMES;
         if (screenshot.empty()) screenshot = (fs::path(dataDir) / FALLBACK_SCREENSHOT).string();
         err << PROGRAM << ": no display could be opened (" << error << "); running " << *frames
             << " frames headless instead\n";
