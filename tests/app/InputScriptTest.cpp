@@ -11,6 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The UTF-8 byte-order mark.
+const std::string kBom = "\xef\xbb\xbf";
+
 // Ten touches down in frame 1, as many as the host holds.
 std::string TenFingersDown() {
     std::string text;
@@ -124,8 +127,8 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
         // Characters nobody sees are shown, and a byte-order mark is one only at the very start.
         {"4 key \xe2\x80\x8bP", "unknown key \"\\xe2\\x80\\x8bP\""},
         {"4 key P\xe2\x80\xae", "unknown key \"P\\xe2\\x80\\xae\""},
-        {"1 key P\n\xef\xbb\xbf" "2 key P", "s.txt:2: frame number expected, not \"\\xef\\xbb\\xbf2\""},
-        {"\xef\xbb\xbf\xef\xbb\xbf" "2 key P", "s.txt:1: frame number expected, not \"\\xef\\xbb\\xbf2\""},
+        {"1 key P\n" + kBom + "2 key P", "s.txt:2: frame number expected, not \"\\xef\\xbb\\xbf2\""},
+        {kBom + kBom + "2 key P", "s.txt:1: frame number expected, not \"\\xef\\xbb\\xbf2\""},
         {"4 key " + std::string(5000000, 'A'), "unknown key \"" + std::string(40, 'A') + "\"... (5000000 bytes)"},
     };
     for (const Case& c : cases) {
@@ -153,7 +156,7 @@ TEST(InputScript, CommentsBlankLinesAndWindowsLineEndsAreFine) {
 
 // Editors on some systems start a UTF-8 file with a byte-order mark.
 TEST(InputScript, AByteOrderMarkAtTheStartIsSkipped) {
-    for (const char* text : {"\xef\xbb\xbf" "10 key P\n", "\xef\xbb\xbf# a comment\n10 key P"}) {
+    for (const std::string& text : {kBom + "10 key P\n", kBom + "# a comment\n10 key P"}) {
         SCOPED_TRACE(text);
         InputScript script;
         std::string error;
@@ -163,7 +166,7 @@ TEST(InputScript, AByteOrderMarkAtTheStartIsSkipped) {
     }
     InputScript script;
     std::string error;
-    EXPECT_FALSE(InputScript::Parse("\xef\xbb\xbf\n\nkey P", "s", script, error));
+    EXPECT_FALSE(InputScript::Parse(kBom + "\n\nkey P", "s", script, error));
     EXPECT_NE(error.find("s:3: frame number expected"), std::string::npos) << "lines count as before: " << error;
 }
 

@@ -126,7 +126,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e, HostInput& input) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             m_mousePosition = WindowToScreen(e.button.x, e.button.y);
             m_mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-            if (!m_bMouseTurned && m_mouseDown != m_mouseShownDown) {
+            if (!m_bMouseTurned && m_mouseDown != m_bMouseShownDown) {
                 m_bMouseTurned = true;
                 m_mouseTurnPosition = m_mousePosition;
             }
@@ -154,11 +154,11 @@ IBackend::FrameEvents SdlBackend::PumpEvents(HostInput& input, HostScreen& scree
     while (SDL_PollEvent(&e)) HandleEvent(e, input);
     // A button that went the other way and back within the frame: this frame shows the first
     // turn where it happened, the next one the button as it is now.
-    if (m_bMouseTurned && m_mouseDown == m_mouseShownDown) {
-        m_mouseShownDown = !m_mouseDown;
-        input.SetMouse(m_mouseTurnPosition, m_mouseShownDown);
+    if (m_bMouseTurned && m_mouseDown == m_bMouseShownDown) {
+        m_bMouseShownDown = !m_mouseDown;
+        input.SetMouse(m_mouseTurnPosition, m_bMouseShownDown);
     } else {
-        m_mouseShownDown = m_mouseDown;
+        m_bMouseShownDown = m_mouseDown;
         input.SetMouse(m_mousePosition, m_mouseDown);
     }
     if (m_script) m_script(m_frame, input);

@@ -76,7 +76,7 @@ private:
     bool m_mouseDown = false;
     // What the game was last told, and where the button first went the other way since: a
     // press released before the next frame is still shown down for one frame.
-    bool m_mouseShownDown = false;
+    bool m_bMouseShownDown = false;
     bool m_bMouseTurned = false;
     Vector2 m_mouseTurnPosition;
     bool m_quit = false;
