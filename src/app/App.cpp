@@ -62,6 +62,9 @@ std::string InvisibleDriverText() {
 }  // namespace
 
 std::string App::DefaultDataDir() {
+    // SDL would take an empty one for a folder and save under the root (/.local/share/...).
+    for (const char* name : {"XDG_DATA_HOME", "HOME"})
+        if (const char* value = std::getenv(name); value && !*value) ::unsetenv(name);
     if (char* path = SDL_GetPrefPath("", PROGRAM)) {
         std::string dir = path;
         SDL_free(path);
@@ -173,7 +176,7 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     }
     if (!window && !headless) {
         headless = true;
-        if (!frames) frames = CommandLine::kDefaultHeadlessFrames;
+        if (!frames) frames = FALLBACK_FRAMES;
         if (screenshot.empty()) screenshot = (fs::path(dataDir) / FALLBACK_SCREENSHOT).string();
         err << PROGRAM << ": no display could be opened (" << error << "); running " << *frames
             << " frames headless instead\n";

@@ -87,7 +87,9 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
     size_t liftedThisFrame = 0;
     uint64_t lastFrame = 0;
     int lineNumber = 0;
-    size_t pos = 0;
+    // Some editors start a UTF-8 file with a byte-order mark.
+    static constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+    size_t pos = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
     while (pos <= text.size()) {
         size_t eol = text.find('\n', pos);
         if (eol == std::string_view::npos) eol = text.size();

@@ -9,7 +9,7 @@
 
 // Scripted input for --input: touches, the mouse and keys by frame number. The text format, one
 // event a line ('#' starts a comment, blank lines are skipped, frame numbers count from 0 and
-// never go back):
+// never go back; a UTF-8 byte-order mark at the start is skipped):
 //
 //   <frame> key P|Up|Escape                  the key goes down in that frame
 //   <frame> touch down|move|up|cancel <id> <x> <y>

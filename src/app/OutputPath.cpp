@@ -1,19 +1,43 @@
 #include "app/OutputPath.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/SafeText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kProbePrefix = ".vorlu-write-test-";
+
 std::string Because(const char* what, int err) { return std::string(what) + ": " + std::strerror(err); }
+
+// A run killed between making its probe and removing it leaves the probe behind. Its pid is then
+// dead, or it is this run's own (a pid comes round again, in a container at every start); the
+// probe of another live run is that run's to remove.
+void RemoveStaleProbes(const std::string& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, kProbePrefix.size(), kProbePrefix) != 0) continue;
+        const char* first = name.data() + kProbePrefix.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        const auto [ptr, err] = std::from_chars(first, last, pid);
+        if (err != std::errc() || ptr != last || first == last || *first < '1' || *first > '9' || pid <= 0) continue;
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) ::unlink(it->path().c_str());
+    }
+}
+
 }  // namespace
 
 std::string OutputPath::CheckFolder(const std::string& folder) {
@@ -26,8 +50,9 @@ std::string OutputPath::CheckFolder(const std::string& folder) {
         fs::create_directories(dir, ec);
         if (ec) return "cannot be made: " + ec.message();
     }
+    RemoveStaleProbes(dir);
     // Permission bits, read-only mounts and access lists all have their say in a real try.
-    const std::string probe = (fs::path(dir) / (".vorlu-write-test-" + std::to_string(::getpid()))).string();
+    const std::string probe = (fs::path(dir) / (std::string(kProbePrefix) + std::to_string(::getpid()))).string();
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return Because("cannot be written", errno);
     ::close(fd);

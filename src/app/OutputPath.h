@@ -9,7 +9,8 @@ class OutputPath {
 public:
     OutputPath() = delete;
 
-    // A folder the game keeps files in; made when it does not exist yet.
+    // A folder the game keeps files in; made when it does not exist yet. Tried with a probe file
+    // of this process's pid, after the probes that killed runs left there are removed.
     static std::string CheckFolder(const std::string& folder);
     // A file the game will write (or replace) later; its folder is made when missing.
     static std::string CheckFile(const std::string& file);

@@ -24,6 +24,8 @@ void HostInput::BeginFrame() {
         m_touches[i].phase = TouchPhase::Stationary;
         ++i;
     }
+    for (int i = 0; i < m_pendingLiftCount; ++i) TouchUp(m_pendingLifts[i].deviceId, m_pendingLifts[i].position);
+    m_pendingLiftCount = 0;
 }
 
 void HostInput::SetMouse(Vector2 position, bool buttonDown) {
@@ -39,7 +41,16 @@ HostInput::Touch* HostInput::FindByDevice(int64_t deviceId) {
     return nullptr;
 }
 
+void HostInput::DropPendingLift(int64_t deviceId) {
+    for (int i = 0; i < m_pendingLiftCount; ++i) {
+        if (m_pendingLifts[i].deviceId != deviceId) continue;
+        m_pendingLifts[i] = m_pendingLifts[--m_pendingLiftCount];
+        return;
+    }
+}
+
 void HostInput::TouchDown(int64_t deviceId, Vector2 position) {
+    DropPendingLift(deviceId);
     if (Touch* t = FindByDevice(deviceId)) {
         t->position = position;
         return;
@@ -68,7 +79,19 @@ void HostInput::TouchUp(int64_t deviceId, Vector2 position, bool canceled) {
     }
 }
 
+void HostInput::TouchLift(int64_t deviceId, Vector2 position) {
+    const Touch* t = FindByDevice(deviceId);
+    if (!t) return;
+    if (t->phase != TouchPhase::Began) {
+        TouchUp(deviceId, position);
+        return;
+    }
+    DropPendingLift(deviceId);
+    if (m_pendingLiftCount < kMaxTouches) m_pendingLifts[m_pendingLiftCount++] = {deviceId, position};
+}
+
 void HostInput::ReleaseAll() {
+    m_pendingLiftCount = 0;
     for (Touch& t : m_touches)
         if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
     m_mouseDown = false;

@@ -40,14 +40,27 @@ public:
     void TouchDown(int64_t deviceId, Vector2 position);
     void TouchMove(int64_t deviceId, Vector2 position);
     void TouchUp(int64_t deviceId, Vector2 position, bool canceled = false);
+    // A lift as a device reports it: a touch that began in this same frame stays Began and ends
+    // (here) at the next BeginFrame, so a tap shorter than a frame is still seen. A new TouchDown
+    // of the same device before then keeps the touch down.
+    void TouchLift(int64_t deviceId, Vector2 position);
     void ReleaseAll();
 
 private:
+    struct PendingLift {
+        int64_t deviceId = 0;
+        Vector2 position;
+    };
+
     Touch* FindByDevice(int64_t deviceId);
+    void DropPendingLift(int64_t deviceId);
 
     std::vector<Touch> m_touches;
     std::vector<int64_t> m_deviceIds;  // parallel to m_touches
     Vector2 m_mousePosition;
     bool m_mouseDown = false;
     std::array<bool, static_cast<size_t>(Key::Count)> m_keyDown{};
+    // Only touches that began in the current frame wait here, so there are never more than fit.
+    std::array<PendingLift, kMaxTouches> m_pendingLifts{};
+    int m_pendingLiftCount = 0;
 };

@@ -2,6 +2,27 @@
 
 namespace {
 
+// Code points that show nothing yet act on the text around them: the format characters (soft
+// hyphen, zero-width spaces and joiners, the direction marks, embeddings, overrides and isolates,
+// the byte-order mark, tags, ...) and the line and paragraph separators. A word that fails to
+// parse because of one must show it.
+bool IsInvisible(uint32_t code) {
+    struct Range {
+        uint32_t first;
+        uint32_t last;
+    };
+    static constexpr Range kInvisible[] = {
+        {0x00ad, 0x00ad},   {0x0600, 0x0605},   {0x061c, 0x061c},   {0x06dd, 0x06dd},   {0x070f, 0x070f},
+        {0x0890, 0x0891},   {0x08e2, 0x08e2},   {0x180e, 0x180e},   {0x200b, 0x200f},   {0x2028, 0x202e},
+        {0x2060, 0x206f},   {0xfeff, 0xfeff},   {0xfff9, 0xfffb},   {0xfffe, 0xffff},   {0x110bd, 0x110bd},
+        {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0001, 0xe0001},
+        {0xe0020, 0xe007f},
+    };
+    for (const Range& r : kInvisible)
+        if (code >= r.first && code <= r.last) return true;
+    return false;
+}
+
 // The length of the UTF-8 sequence at text[i] that is safe to print as it is, or 0.
 size_t PrintableSequence(std::string_view text, size_t i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -29,7 +50,7 @@ size_t PrintableSequence(std::string_view text, size_t i) {
     // Overlong forms, surrogates, code points past Unicode and the C1 controls are escaped.
     static constexpr uint32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < kSmallest[length] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff) return 0;
-    if (code < 0xa0) return 0;
+    if (code < 0xa0 || IsInvisible(code)) return 0;
     return length;
 }
 

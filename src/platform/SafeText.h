@@ -6,7 +6,9 @@
 
 // Text from files and the command line, made fit for a message: quoted, with control bytes,
 // broken UTF-8, quotes and backslashes escaped (\xHH, \", \\) so that nothing in a file can move
-// the cursor or recolour a terminal, and cut to a short excerpt.
+// the cursor or recolour a terminal, and cut to a short excerpt. Invisible characters that still
+// act on the text (zero-width spaces, direction overrides, the byte-order mark, ...) are written
+// as the \xHH of each of their UTF-8 bytes, so a reader sees that something is there.
 class SafeText {
 public:
     SafeText() = delete;

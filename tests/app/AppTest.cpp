@@ -18,6 +18,7 @@
 #include "platform/Host.h"
 #include "platform/HostSceneComponent.h"
 #include "platform/PrefFolderLock.h"
+#include "platform_sdl/ReferencePicture.h"
 
 namespace fs = std::filesystem;
 
@@ -283,6 +284,24 @@ TEST_F(AppTest, WithoutADisplayTheGameSaysSoOnceAndWritesItsLastFrame) {
     const std::string png = (fs::path(Path("data")) / App::FALLBACK_SCREENSHOT).string();
     EXPECT_NE(p.out.find(png), std::string::npos) << p.out;
     EXPECT_TRUE(IsPng(png));
+}
+
+// Someone trying the game where there is no display should see the game, not only the logo.
+TEST_F(AppTest, TheNoDisplayFallbackRunsUntilTheTitlesMainMenuIsUp) {
+    const Process p = RunBinary("-u DISPLAY SDL_VIDEODRIVER=x11", "--data-dir '" + Path("data") + "'");
+    EXPECT_EQ(p.exitCode, 0) << p.err;
+    Frame shot, menu;
+    ASSERT_TRUE(LoadPng((fs::path(Path("data")) / App::FALLBACK_SCREENSHOT).string(), shot)) << p.out << p.err;
+    ASSERT_TRUE(LoadPng(VORLU_SOURCE_DIR "/tests/platform_sdl/reference/title_main_menu.png", menu));
+    ASSERT_EQ(shot.width, menu.width);
+    ASSERT_EQ(shot.height, menu.height);
+    // Below the title and its lights, which sway, the main menu stands still: the face and the
+    // Settings, Play and Info buttons.
+    int bad = 0;
+    for (int y = 400; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (!Near(shot.At(x, y), menu.At(x, y), 8)) ++bad;
+    EXPECT_EQ(bad, 0) << "the last frame is not the main menu: " << p.err;
 }
 
 // Many CI machines set SDL_VIDEODRIVER, and a desktop driver without its display fails; the

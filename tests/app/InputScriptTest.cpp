@@ -11,6 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The UTF-8 byte-order mark.
+const std::string kBom = "\xef\xbb\xbf";
+
 // Ten touches down in frame 1, as many as the host holds.
 std::string TenFingersDown() {
     std::string text;
@@ -121,6 +124,11 @@ TEST(InputScript, BadLinesAreReportedWithTheirLineNumber) {
         {TenFingersDown() + "2 touch up 3 5 5\n2 touch down 10 5 5", "s.txt:12: touch 10 would be the 11th"},
         // Bad input is quoted short, and nothing in it reaches a terminal as a control sequence.
         {"4 key \x1b[2J\x9b", "unknown key \"\\x1b[2J\\x9b\""},
+        // Characters nobody sees are shown, and a byte-order mark is one only at the very start.
+        {"4 key \xe2\x80\x8bP", "unknown key \"\\xe2\\x80\\x8bP\""},
+        {"4 key P\xe2\x80\xae", "unknown key \"P\\xe2\\x80\\xae\""},
+        {"1 key P\n" + kBom + "2 key P", "s.txt:2: frame number expected, not \"\\xef\\xbb\\xbf2\""},
+        {kBom + kBom + "2 key P", "s.txt:1: frame number expected, not \"\\xef\\xbb\\xbf2\""},
         {"4 key " + std::string(5000000, 'A'), "unknown key \"" + std::string(40, 'A') + "\"... (5000000 bytes)"},
     };
     for (const Case& c : cases) {
@@ -144,6 +152,22 @@ TEST(InputScript, CommentsBlankLinesAndWindowsLineEndsAreFine) {
     EXPECT_EQ(script.events()[0].key, HostInput::Key::UpArrow);
     EXPECT_TRUE(InputScript::Parse("", "s", script, error));
     EXPECT_TRUE(script.events().empty());
+}
+
+// Editors on some systems start a UTF-8 file with a byte-order mark.
+TEST(InputScript, AByteOrderMarkAtTheStartIsSkipped) {
+    for (const std::string& text : {kBom + "10 key P\n", kBom + "# a comment\n10 key P"}) {
+        SCOPED_TRACE(text);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(InputScript::Parse(text, "s", script, error)) << error;
+        ASSERT_EQ(script.events().size(), 1u);
+        EXPECT_EQ(script.events()[0].frame, 10u);
+    }
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(kBom + "\n\nkey P", "s", script, error));
+    EXPECT_NE(error.find("s:3: frame number expected"), std::string::npos) << "lines count as before: " << error;
 }
 
 TEST(InputScript, TenFingersMayBeDownAtOnceAndLiftedOnesMakeRoom) {

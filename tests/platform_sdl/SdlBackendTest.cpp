@@ -171,6 +171,63 @@ TEST_F(SdlBackendTest, MouseLeftButtonStandsForAFingerAndTouchMiceAreIgnored) {
     EXPECT_EQ(input.mousePosition(), Vector2(50, 790));
 }
 
+// Taps and fast clicks often press and release between two frames; the game must still see them.
+TEST_F(SdlBackendTest, APressAndReleaseWithinOneFrameIsSeenDownThenUp) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 40, 0);
+    Mouse(SDL_MOUSEMOTION, 45, 5);
+    Mouse(SDL_MOUSEBUTTONUP, 50, 10);
+    Frame();
+    EXPECT_TRUE(input.mouseButtonDown());
+    EXPECT_EQ(input.mousePosition(), Vector2(40, 800)) << "where it was pressed";
+    Frame();
+    EXPECT_FALSE(input.mouseButtonDown());
+    EXPECT_EQ(input.mousePosition(), Vector2(50, 790));
+    Frame();
+    EXPECT_FALSE(input.mouseButtonDown());
+
+    // A held button let go and pressed again before the next frame shows the release too.
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    Frame();
+    Mouse(SDL_MOUSEBUTTONUP, 110, 100);
+    Mouse(SDL_MOUSEBUTTONDOWN, 120, 100);
+    Frame();
+    EXPECT_FALSE(input.mouseButtonDown());
+    EXPECT_EQ(input.mousePosition(), Vector2(110, 700));
+    Frame();
+    EXPECT_TRUE(input.mouseButtonDown());
+    EXPECT_EQ(input.mousePosition(), Vector2(120, 700));
+    Mouse(SDL_MOUSEBUTTONUP, 120, 100);
+    Frame();
+    EXPECT_FALSE(input.mouseButtonDown());
+
+    // A tap: Began where the finger went down, Ended where it lifted, one frame later.
+    Finger(SDL_FINGERDOWN, 9, 0.25f, 0.25f);
+    Finger(SDL_FINGERUP, 9, 0.5f, 0.5f);
+    Frame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, HostInput::TouchPhase::Began);
+    EXPECT_EQ(input.GetTouch(0).position, Vector2(100, 600));
+    Frame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, HostInput::TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(0).position, Vector2(200, 400));
+    Frame();
+    EXPECT_EQ(input.touchCount(), 0);
+
+    // The same finger down again before the next frame is a finger that stays down.
+    Finger(SDL_FINGERDOWN, 9, 0.25f, 0.25f);
+    Finger(SDL_FINGERUP, 9, 0.25f, 0.25f);
+    Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f);
+    Frame();
+    Frame();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, HostInput::TouchPhase::Stationary);
+    EXPECT_EQ(input.GetTouch(0).position, Vector2(200, 400));
+    Finger(SDL_FINGERUP, 9, 0.5f, 0.5f);
+    Frame();
+    EXPECT_EQ(input.GetTouch(0).phase, HostInput::TouchPhase::Ended) << "a held finger lifts at once";
+}
+
 TEST_F(SdlBackendTest, MinimisedOrBackgroundSuspendsAndQuitIsReported) {
     struct Step {
         uint32_t type;

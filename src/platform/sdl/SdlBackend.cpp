@@ -126,6 +126,10 @@ void SdlBackend::HandleEvent(const SDL_Event& e, HostInput& input) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             m_mousePosition = WindowToScreen(e.button.x, e.button.y);
             m_mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+            if (!m_bMouseTurned && m_mouseDown != m_bMouseShownDown) {
+                m_bMouseTurned = true;
+                m_mouseTurnPosition = m_mousePosition;
+            }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -136,7 +140,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e, HostInput& input) {
             const int64_t id = static_cast<int64_t>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) input.TouchDown(id, p);
             else if (e.type == SDL_FINGERMOTION) input.TouchMove(id, p);
-            else input.TouchUp(id, p);
+            else input.TouchLift(id, p);
             break;
         }
         default:
@@ -146,8 +150,17 @@ void SdlBackend::HandleEvent(const SDL_Event& e, HostInput& input) {
 
 IBackend::FrameEvents SdlBackend::PumpEvents(HostInput& input, HostScreen& screen) {
     SDL_Event e;
+    m_bMouseTurned = false;
     while (SDL_PollEvent(&e)) HandleEvent(e, input);
-    input.SetMouse(m_mousePosition, m_mouseDown);
+    // A button that went the other way and back within the frame: this frame shows the first
+    // turn where it happened, the next one the button as it is now.
+    if (m_bMouseTurned && m_mouseDown == m_bMouseShownDown) {
+        m_bMouseShownDown = !m_mouseDown;
+        input.SetMouse(m_mouseTurnPosition, m_bMouseShownDown);
+    } else {
+        m_bMouseShownDown = m_mouseDown;
+        input.SetMouse(m_mousePosition, m_mouseDown);
+    }
     if (m_script) m_script(m_frame, input);
     ++m_frame;
 

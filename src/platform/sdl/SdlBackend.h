@@ -19,7 +19,8 @@ union SDL_Event;
 // the given device. Events become the host's input: the mouse (its left button stands for a finger
 // on desktop), real touches by SDL's finger ids, the keys P, Up and Escape (the phone's back key
 // is Escape) as key-down edges without repeats; F11 and Alt+Enter toggle fullscreen. A minimised
-// window or an app in the background suspends the frames.
+// window or an app in the background suspends the frames. A click or tap whose press and release
+// both come between two frames is seen down (Began) in one frame and released (Ended) in the next.
 class SdlBackend : public IBackend {
 public:
     // Called at the start of every frame, after the real events, with the frame number (from 0).
@@ -73,6 +74,11 @@ private:
     int m_drawableHeight = 0;
     Vector2 m_mousePosition;
     bool m_mouseDown = false;
+    // What the game was last told, and where the button first went the other way since: a
+    // press released before the next frame is still shown down for one frame.
+    bool m_bMouseShownDown = false;
+    bool m_bMouseTurned = false;
+    Vector2 m_mouseTurnPosition;
     bool m_quit = false;
     bool m_minimized = false;
     bool m_background = false;
