@@ -20,6 +20,7 @@ XBossBase::XBossBase(JSceneManager* sceneManager)
 XBossBase::~XBossBase() = default;
 
 void XBossBase::Destroy() {
+    m_parts.Destroy();
     m_bulletRefList.clear();
     m_attackStateCounter.clear();
     ResetExplosionAreas();
@@ -28,6 +29,11 @@ void XBossBase::Destroy() {
     m_lastCollidedChildObj = nullptr;
     m_lastCollidedHandler = nullptr;
     JScreenObj::Destroy();
+}
+
+void XBossBase::Show(bool bShow) {
+    JScreenObj::Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XBossBase::Update(float deltaTime) {

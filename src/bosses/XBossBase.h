@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "game/XGameLayers.h"
 #include "game/XRangTarget.h"
@@ -16,9 +17,10 @@ class XGameContext;
 // them), the warning voices, the hit routing over an ordered part table, and the death show with
 // its explosions, gems, camera shake, score and fade.
 //
-// A boss builds its parts in Create, places them from its final position in Transform, updates
-// them and then calls this Update, and routes hits through the part table it filled. The boss
-// object itself is no sprite.
+// A boss lists its piece slots in m_parts once, builds the pieces in Create, places them from its
+// final position in Transform, updates them and then calls this Update, and routes hits through
+// the part table it filled. Showing, fading, hit flashes and Destroy reach the listed pieces here.
+// The boss object itself is no sprite.
 class XBossBase : public JScreenObj, public XRangTarget {
 public:
     enum STATE : int { HIDDEN = 0, WARNING = 1, DEATH = 2, ATTACK = 3 };
@@ -62,8 +64,10 @@ public:
 
     // --- Life cycle (a boss's Create ends in HIDDEN through a forced state change) ---
     void Create() override {}
+    // The listed pieces go first, in their listed order.
     void Destroy() override;
     void Update(float deltaTime) override;
+    void Show(bool bShow) override;
     void StateEnter() final;
     void StateExit() final;
     void StateUpdate(float deltaTime) final;
@@ -76,8 +80,8 @@ public:
     JScreenObj& RangTargetObj() override { return *this; }
 
     // --- What a boss adds ---
-    virtual void StartHitEffect(float /*effectDuration*/) {}
-    virtual void SetAlpha(float /*alpha*/) {}
+    virtual void StartHitEffect(float effectDuration) { m_parts.StartHitEffect(effectDuration); }
+    virtual void SetAlpha(float alpha) { m_parts.SetAlpha(alpha); }
     virtual void DeathBegin();
     virtual void DeathEnd();
     virtual void DeathUpdate(float deltaTime);
@@ -150,6 +154,8 @@ protected:
     void SetSoundPitch(int audioIndex, float pitch) const;
     void ReportError(std::string_view text) const;
 
+    // The boss's pieces, listed by its constructor.
+    JPartList m_parts;
     std::vector<XBullet*> m_bulletRefList;
     JScreenObj* m_lastCollidedChildObj = nullptr;
     int m_life = -1;

@@ -47,7 +47,10 @@ const PathRow PATHS[XBossCentipede::NUM_PATHS] = {
 Vector2 PathPos(XCentipedePathData& path, float ratio) { return path.Spline().GetPosition(ratio).xy(); }
 }  // namespace
 
-XBossCentipede::XBossCentipede(JSceneManager* sceneManager) : XBossBase(sceneManager) {}
+XBossCentipede::XBossCentipede(JSceneManager* sceneManager) : XBossBase(sceneManager) {
+    // The segments flash each by its own hits, never all at once.
+    m_parts.Add(m_bodyParts, JPartList::ALL & ~JPartList::HIT);
+}
 
 XBossCentipede::~XBossCentipede() = default;
 
@@ -102,8 +105,6 @@ int XBossCentipede::TotalLife() const {
 void XBossCentipede::Destroy() {
     for (auto& path : m_pathData) path->Destroy();
     m_pathData.clear();
-    for (auto& part : m_bodyParts) part->Destroy();
-    m_bodyParts.clear();
     XBossBase::Destroy();
 }
 
@@ -114,23 +115,14 @@ void XBossCentipede::Destroy() {
 void XBossCentipede::Update(float deltaTime) {
     if (m_bodyParts.empty()) return;
     XBossBase::Update(deltaTime);
-    for (auto& part : m_bodyParts) part->Update(deltaTime);
+    m_parts.Update(deltaTime);
     m_life = TotalLife();
     m_attackStateTimePrev = m_attackStateTime;
 }
 
 void XBossCentipede::Transform() {
     JScreenObj::Transform();
-    for (auto& part : m_bodyParts) part->Transform();
-}
-
-void XBossCentipede::Show(bool bShow) {
-    XBossBase::Show(bShow);
-    for (auto& part : m_bodyParts) part->Show(bShow);
-}
-
-void XBossCentipede::SetAlpha(float alpha) {
-    for (auto& part : m_bodyParts) part->SetAlpha(alpha);
+    m_parts.Transform();
 }
 
 XCentipedeBodyPart* XBossCentipede::Segment(int index) const {

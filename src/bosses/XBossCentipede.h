@@ -54,12 +54,9 @@ public:
     void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     using XBossBase::CheckCollision;
     bool CheckCollision(JScreenObj* screenObj) override;
     bool ProcessHit(XBoomerang& boomerang) override;
-    void StartHitEffect(float /*effectDuration*/) override {}
-    void SetAlpha(float alpha) override;
     void DeathBegin() override;
     void DeathEnd() override;
     void DeathUpdate(float deltaTime) override;

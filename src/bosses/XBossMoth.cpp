@@ -106,7 +106,26 @@ const HitRow HIT_ORDER[] = {
 const RigRow& RigOf(PIECE piece) { return RIG[static_cast<size_t>(piece)]; }
 }  // namespace
 
-XBossMoth::XBossMoth(JSceneManager* sceneManager) : XBossBase(sceneManager) {}
+XBossMoth::XBossMoth(JSceneManager* sceneManager) : XBossBase(sceneManager) {
+    // The rig's pieces in its order, each pair left then right, then the effects side by side: the
+    // order they are destroyed in, which decides the quad slots a next fight reuses. Of the
+    // updates only the flashes draw random numbers, and they keep their order.
+    constexpr unsigned SPRITE = JPartList::SHOW | JPartList::UPDATE | JPartList::ALPHA;
+    for (const RigRow& row : RIG) {
+        // The face and the coronas do not flash.
+        const bool bFlashes = row.piece != PIECE::FACE && row.piece != PIECE::CORONA;
+        const unsigned reach = SPRITE | (bFlashes ? JPartList::HIT : JPartList::NONE);
+        if (row.bPair)
+            for (int side = L; side <= R; ++side) m_parts.Add(PieceSlot(row.piece, side), reach);
+        else
+            m_parts.Add(PieceSlot(row.piece, L), reach);
+    }
+    for (size_t s = 0; s < 2; ++s) {
+        m_parts.Add(m_spriteFlash[s], JPartList::UPDATE);
+        m_parts.Add(m_spriteCharge[s], JPartList::UPDATE);
+        m_parts.Add(m_spriteLightning[s], JPartList::UPDATE);
+    }
+}
 
 XBossMoth::~XBossMoth() = default;
 
@@ -214,22 +233,6 @@ void XBossMoth::Create() {
 }
 
 void XBossMoth::Destroy() {
-    // Each piece and effect goes, and its slot with it, so a second Destroy finds nothing.
-    for (const RigRow& row : RIG) {
-        for (int side = L; side <= (row.bPair ? R : L); ++side) {
-            std::unique_ptr<JSprite>& slot = PieceSlot(row.piece, side);
-            if (slot) slot->Destroy();
-            slot.reset();
-        }
-    }
-    for (size_t s = 0; s < 2; ++s) {
-        if (m_spriteFlash[s]) m_spriteFlash[s]->Destroy();
-        m_spriteFlash[s].reset();
-        if (m_spriteCharge[s]) m_spriteCharge[s]->Destroy();
-        m_spriteCharge[s].reset();
-        if (m_spriteLightning[s]) m_spriteLightning[s]->Destroy();
-        m_spriteLightning[s].reset();
-    }
     m_refPointLaser = {-1, -1};
     m_refPointMouth = -1;
     m_fireFlashRef = nullptr;
@@ -243,17 +246,7 @@ void XBossMoth::Destroy() {
 
 void XBossMoth::Update(float deltaTime) {
     if (!m_spriteBody) return;
-    for (const RigRow& row : RIG) {
-        if (!row.bPair) PieceSlot(row.piece, L)->Update(deltaTime);
-    }
-    for (int side = L; side <= R; ++side) {
-        for (const RigRow& row : RIG) {
-            if (row.bPair) PieceSlot(row.piece, side)->Update(deltaTime);
-        }
-        m_spriteFlash[Side(side)]->Update(deltaTime);
-        m_spriteCharge[Side(side)]->Update(deltaTime);
-        m_spriteLightning[Side(side)]->Update(deltaTime);
-    }
+    m_parts.Update(deltaTime);
     UpdateIdleMotion(deltaTime);
     UpdateWingBeat(deltaTime);
     if (m_fireFlashRef) {
@@ -354,32 +347,7 @@ Vector2 XBossMoth::LaserPos(int side) const {
     return antenna && index >= 0 ? antenna->GetRefPoint(index) : m_posFinal;
 }
 
-// --- Showing and hits ---
-
-void XBossMoth::ForEachSprite(void (*f)(JSprite&, float), float value) {
-    for (const RigRow& row : RIG) {
-        for (int side = L; side <= (row.bPair ? R : L); ++side)
-            if (JSprite* sprite = PieceSlot(row.piece, side).get()) f(*sprite, value);
-    }
-}
-
-void XBossMoth::Show(bool bShow) {
-    XBossBase::Show(bShow);
-    ForEachSprite([](JSprite& sprite, float shown) { sprite.Show(shown != 0.0f); }, bShow ? 1.0f : 0.0f);
-}
-
-void XBossMoth::SetAlpha(float alpha) {
-    ForEachSprite([](JSprite& sprite, float a) { sprite.SetAlpha(a); }, alpha);
-}
-
-void XBossMoth::StartHitEffect(float effectDuration) {
-    for (const RigRow& row : RIG) {
-        // The face and the coronas do not flash.
-        if (row.piece == PIECE::FACE || row.piece == PIECE::CORONA) continue;
-        for (int side = L; side <= (row.bPair ? R : L); ++side)
-            if (JSprite* sprite = PieceSlot(row.piece, side).get()) sprite->StartHitEffect(effectDuration);
-    }
-}
+// --- Hits ---
 
 bool XBossMoth::CheckCollision(JScreenObj* screenObj) {
     if (m_state == HIDDEN || m_state == DEATH) return false;

@@ -101,10 +101,7 @@ public:
     void Transform() override;
     using XBossBase::CheckCollision;
     bool CheckCollision(JScreenObj* screenObj) override;
-    void Show(bool bShow) override;
     bool ProcessHit(XBoomerang& boomerang) override;
-    void StartHitEffect(float effectDuration) override;
-    void SetAlpha(float alpha) override;
     void DeathBegin() override;
     void DeathEnd() override;
     void DeathUpdate(float deltaTime) override;
@@ -144,7 +141,6 @@ private:
     void CreatePiece(PIECE piece, int side);
     void CreateShapes(PIECE piece, int side, JSprite& sprite);
     void PlacePiece(PIECE piece, int side);
-    void ForEachSprite(void (*f)(JSprite&, float), float value);
     // Wings A [0] get -w, A [1] w, B [0] w and B [1] -w.
     void SetWings(float w);
     void UpdateIdleMotion(float deltaTime);

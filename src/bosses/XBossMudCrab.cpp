@@ -55,7 +55,18 @@ std::unique_ptr<JSprite> BuildShellPiece(JSceneManager* manager, const AtlasRegi
 }
 }  // namespace
 
-XBossMudCrab::XBossMudCrab(JSceneManager* sceneManager) : XBossBase(sceneManager) {}
+XBossMudCrab::XBossMudCrab(JSceneManager* sceneManager) : XBossBase(sceneManager) {
+    m_parts.Add(m_spriteBody);
+    m_parts.Add(m_spriteUpperShell);
+    m_parts.Add(m_spriteLoweShell);
+    for (size_t side = 0; side < NUM_SIDES; ++side) {
+        m_parts.Add(m_spriteAntennas[side]);
+        m_parts.Add(m_spriteClaws[side]);
+        m_parts.Add(m_spriteLegs[side]);
+    }
+    // The bubbles show, fade and flash by their own rules.
+    m_parts.Add(m_spriteBubbles, JPartList::UPDATE);
+}
 
 XBossMudCrab::~XBossMudCrab() = default;
 
@@ -143,41 +154,9 @@ void XBossMudCrab::Create() {
 void XBossMudCrab::Destroy() {
     m_hitBubbleRef = nullptr;
     m_hitAntennaRef = nullptr;
-    for (std::unique_ptr<JSprite>* slot : {&m_spriteBody, &m_spriteUpperShell, &m_spriteLoweShell}) {
-        if (*slot) (*slot)->Destroy();
-        slot->reset();
-    }
-    for (size_t side = 0; side < NUM_SIDES; ++side) {
-        if (m_spriteAntennas[side]) m_spriteAntennas[side]->Destroy();
-        m_spriteAntennas[side].reset();
-        if (m_spriteClaws[side]) m_spriteClaws[side]->Destroy();
-        m_spriteClaws[side].reset();
-        for (auto& leg : m_spriteLegs[side]) {
-            if (leg) leg->Destroy();
-            leg.reset();
-        }
-    }
-    for (auto& bubble : m_spriteBubbles) {
-        bubble->Destroy();
-        bubble.reset();
-    }
-    m_spriteBubbles.clear();
     m_refPointBubble = -1;
     m_refPointArms = {-1, -1};
     XBossBase::Destroy();
-}
-
-template <class F>
-void XBossMudCrab::ForEachPart(F&& f) {
-    if (!m_spriteBody) return;
-    f(*m_spriteBody);
-    f(*m_spriteUpperShell);
-    f(*m_spriteLoweShell);
-    for (size_t side = 0; side < NUM_SIDES; ++side) {
-        f(*m_spriteAntennas[side]);
-        f(*m_spriteClaws[side]);
-        for (auto& leg : m_spriteLegs[side]) f(*leg);
-    }
 }
 
 void XBossMudCrab::ResetLegs() {
@@ -217,15 +196,7 @@ void XBossMudCrab::Update(float deltaTime) {
     }
     m_currentShellOffset =
         JTools::TranslateSmooth(m_currentShellOffset, m_targetShellOffset, SHELL_SPEED, SHELL_MIN_DELTA, deltaTime);
-    m_spriteBody->Update(deltaTime);
-    m_spriteUpperShell->Update(deltaTime);
-    m_spriteLoweShell->Update(deltaTime);
-    for (size_t side = 0; side < NUM_SIDES; ++side) {
-        m_spriteAntennas[side]->Update(deltaTime);
-        m_spriteClaws[side]->Update(deltaTime);
-        for (auto& leg : m_spriteLegs[side]) leg->Update(deltaTime);
-    }
-    for (auto& bubble : m_spriteBubbles) bubble->Update(deltaTime);
+    m_parts.Update(deltaTime);
     m_life = TotalLife();
     XBossBase::Update(deltaTime);
 }
@@ -254,20 +225,7 @@ void XBossMudCrab::Transform() {
     }
 }
 
-// --- Showing and hits ---
-
-void XBossMudCrab::Show(bool bShow) {
-    XBossBase::Show(bShow);
-    ForEachPart([bShow](auto& part) { part.Show(bShow); });
-}
-
-void XBossMudCrab::SetAlpha(float alpha) {
-    ForEachPart([alpha](auto& part) { part.SetAlpha(alpha); });
-}
-
-void XBossMudCrab::StartHitEffect(float effectDuration) {
-    ForEachPart([effectDuration](auto& part) { part.StartHitEffect(effectDuration); });
-}
+// --- Hits ---
 
 bool XBossMudCrab::CheckCollision(JScreenObj* screenObj) {
     for (auto& bubble : m_spriteBubbles) {

@@ -95,11 +95,8 @@ public:
     // The bubbles first, in every state; then (not while HIDDEN or dying) shells, claws, antennas
     // and legs.
     bool CheckCollision(JScreenObj* screenObj) override;
-    void Show(bool bShow) override;
     // A bubble or an antenna handles its own hit; any other part only sounds. Never the base rule.
     bool ProcessHit(XBoomerang& boomerang) override;
-    void StartHitEffect(float effectDuration) override;
-    void SetAlpha(float alpha) override;
     void DeathBegin() override;
     void DeathEnd() override;
     void DeathUpdate(float deltaTime) override;
@@ -143,8 +140,6 @@ public:
 private:
     static size_t Side(int side) { return side == XBossScript::RIGHT ? 1u : 0u; }
     void _CreateBubble(Vector2 pos, float delay);
-    template <class F>
-    void ForEachPart(F&& f);
     // The walk's legs: the leading side's and the trailing side's.
     void SetSideLegRot(int side, float angle);
     void SetLegRotByIndex(int side, int size, float angle);

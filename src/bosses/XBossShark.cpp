@@ -83,7 +83,27 @@ constexpr Vector2 Facing(Vector2 v, float a) { return {v.x * a, v.y}; }
 const PartRow& RowOf(PART part) { return PARTS[static_cast<size_t>(part)]; }
 }  // namespace
 
-XBossShark::XBossShark(JSceneManager* sceneManager) : XBossBase(sceneManager) {}
+XBossShark::XBossShark(JSceneManager* sceneManager) : XBossBase(sceneManager) {
+    // Listed in the order they are destroyed, which decides the quad slots a next fight reuses.
+    // Shows, fades and flashes reach each piece alone, so their order does not matter; of the
+    // updates only the flashes draw random numbers, and they keep their order.
+    constexpr unsigned BODY = JPartList::SHOW | JPartList::UPDATE | JPartList::ALPHA;
+    m_parts.Add(m_spriteFace, BODY | JPartList::HIT);
+    for (PART part : {PART::BODY, PART::FIN0, PART::FIN1, PART::TAIL, PART::ARM, PART::LEG})
+        m_parts.Add(PartSlot(part), BODY | JPartList::HIT);
+    for (size_t i = 0; i < NUM_GUNS; ++i) {
+        m_parts.Add(m_spriteGun[i], BODY);
+        m_parts.Add(m_spriteGunLamp[i], BODY);
+    }
+    // The beams and the muzzle effects show and fade by the laser's own rules.
+    for (size_t i = 0; i < NUM_CANNONS; ++i) {
+        m_parts.Add(m_spriteCannon[i], BODY | JPartList::HIT);
+        m_parts.Add(m_objCannonBase[i], JPartList::SHOW);
+        m_parts.Add(m_spriteLaser[i], JPartList::UPDATE);
+        m_parts.Add(m_spriteFlash[i], JPartList::UPDATE);
+        m_parts.Add(m_spriteCharge[i], JPartList::UPDATE);
+    }
+}
 
 XBossShark::~XBossShark() = default;
 
@@ -196,32 +216,6 @@ void XBossShark::Destroy() {
     if (m_spriteFace) {
         m_spriteFace->eventFrameChanged.Unsubscribe(m_faceFrameToken);
         m_faceFrameToken = JSprite::FrameChangedEvent::kNoToken;
-        m_spriteFace->Destroy();
-        m_spriteFace.reset();
-    }
-    for (const PartRow& row : PARTS) {
-        if (row.part == PART::FACE) continue;
-        std::unique_ptr<JSprite>& slot = PartSlot(row.part);
-        if (slot) slot->Destroy();
-        slot.reset();
-    }
-    for (size_t i = 0; i < NUM_GUNS; ++i) {
-        if (m_spriteGun[i]) m_spriteGun[i]->Destroy();
-        m_spriteGun[i].reset();
-        if (m_spriteGunLamp[i]) m_spriteGunLamp[i]->Destroy();
-        m_spriteGunLamp[i].reset();
-    }
-    for (size_t i = 0; i < NUM_CANNONS; ++i) {
-        if (m_spriteCannon[i]) m_spriteCannon[i]->Destroy();
-        m_spriteCannon[i].reset();
-        if (m_objCannonBase[i]) m_objCannonBase[i]->Destroy();
-        m_objCannonBase[i].reset();
-        if (m_spriteLaser[i]) m_spriteLaser[i]->Destroy();
-        m_spriteLaser[i].reset();
-        if (m_spriteFlash[i]) m_spriteFlash[i]->Destroy();
-        m_spriteFlash[i].reset();
-        if (m_spriteCharge[i]) m_spriteCharge[i]->Destroy();
-        m_spriteCharge[i].reset();
     }
     XBossBase::Destroy();
 }
@@ -287,33 +281,19 @@ void XBossShark::OnFrameChanged_Face() {
 
 void XBossShark::Update(float deltaTime) {
     if (!m_spriteFace) return;
-    m_spriteFace->Update(deltaTime);
-    m_spriteBody->Update(deltaTime);
-    for (size_t i = 0; i < NUM_CANNONS; ++i) {
-        m_spriteCannon[i]->Update(deltaTime);
-        m_spriteLaser[i]->Update(deltaTime);
-        m_spriteFlash[i]->Update(deltaTime);
-        m_spriteCharge[i]->Update(deltaTime);
-    }
     const float t = m_sceneManagerRef ? m_sceneManagerRef->SceneTime() : 0.0f;
     const float s = std::sin(TWO_PI * t / TAILMOVE_DURATION);
     m_spriteTail->SetRotation(TAIL_SWING * s);
     m_spriteArm->SetRotation(TAIL_SWING * s);
     m_spriteLeg->SetRotation(LEG_SWING * s);
-    m_spriteTail->Update(deltaTime);
-    m_spriteArm->Update(deltaTime);
-    m_spriteLeg->Update(deltaTime);
     const float fin = (0.5f + 0.5f * std::sin(TWO_PI * t / FINMOVE_DURATION)) * FIN_SWING;
     m_spriteFin0->SetRotation(fin);
     m_spriteFin1->SetRotation(fin);
-    m_spriteFin0->Update(deltaTime);
-    m_spriteFin1->Update(deltaTime);
     for (size_t i = 0; i < NUM_GUNS; ++i) {
         const float b = 0.5f + 0.5f * std::sin(TWO_PI * (t - LAMP_DELAY * static_cast<float>(i)) / LAMP_DURATION);
         m_spriteGunLamp[i]->SetColor(LAMP_COLOR.r * b, LAMP_COLOR.g * b, LAMP_COLOR.b * b);
-        m_spriteGunLamp[i]->Update(deltaTime);
-        m_spriteGun[i]->Update(deltaTime);
     }
+    m_parts.Update(deltaTime);
     XBossBase::Update(deltaTime);
 }
 
@@ -355,33 +335,7 @@ void XBossShark::Transform() {
     }
 }
 
-// --- Showing and hits ---
-
-template <class F>
-void XBossShark::ForEachBodySprite(F&& f) {
-    if (!m_spriteFace) return;
-    for (const PartRow& row : PARTS) f(*Part(row.part));
-    for (auto& gun : m_spriteGun) f(*gun);
-    for (auto& lamp : m_spriteGunLamp) f(*lamp);
-    for (auto& cannon : m_spriteCannon) f(*cannon);
-}
-
-void XBossShark::Show(bool bShow) {
-    XBossBase::Show(bShow);
-    ForEachBodySprite([bShow](JSprite& sprite) { sprite.Show(bShow); });
-    for (auto& base : m_objCannonBase)
-        if (base) base->Show(bShow);
-}
-
-void XBossShark::SetAlpha(float alpha) {
-    ForEachBodySprite([alpha](JSprite& sprite) { sprite.SetAlpha(alpha); });
-}
-
-void XBossShark::StartHitEffect(float effectDuration) {
-    if (!m_spriteFace) return;
-    for (const PartRow& row : PARTS) Part(row.part)->StartHitEffect(effectDuration);
-    for (auto& cannon : m_spriteCannon) cannon->StartHitEffect(effectDuration);
-}
+// --- Hits ---
 
 bool XBossShark::CheckCollision(JScreenObj* screenObj) {
     if (m_state == HIDDEN || m_state == DEATH || !m_spriteFace) return false;

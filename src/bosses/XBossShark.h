@@ -124,10 +124,7 @@ public:
     void Transform() override;
     using XBossBase::CheckCollision;
     bool CheckCollision(JScreenObj* screenObj) override;
-    void Show(bool bShow) override;
     bool ProcessHit(XBoomerang& boomerang) override;
-    void StartHitEffect(float effectDuration) override;
-    void SetAlpha(float alpha) override;
     void DeathBegin() override;
     void DeathEnd() override;
     void DeathUpdate(float deltaTime) override;
@@ -171,9 +168,6 @@ private:
     std::unique_ptr<JSprite>& PartSlot(PART part);
     void OnFrameChanged_Face();
     void BuildShapes(PART part, JSprite& sprite);
-    // Every sprite SetAlpha reaches, in one place.
-    template <class F>
-    void ForEachBodySprite(F&& f);
 
     // Script helpers.
     void EnterFromSide(float leftStartX, float leftTargetX, float rightStartX, float rightTargetX);

@@ -54,6 +54,16 @@ std::unique_ptr<JSprite> MakeSprite(JSceneManager* manager, const AtlasRegion& r
 
 XBossTurbanShell::XBossTurbanShell(JSceneManager* sceneManager) : XBossBase(sceneManager) {
     FIREBALLRAIN_GAP_POS = GAP_POS;
+    // The shell's own sprites show and flash with it; the pools show, fade and flash by their own
+    // rules. The fade has its own rule for each sprite (SetAlpha).
+    constexpr unsigned SHELL = JPartList::SHOW | JPartList::UPDATE | JPartList::HIT;
+    m_parts.Add(m_spriteShellFront, SHELL);
+    m_parts.Add(m_spriteShellBack, SHELL);
+    m_parts.Add(m_spriteShade, SHELL);
+    m_parts.Add(m_spriteCannon, SHELL);
+    m_parts.Add(m_spriteBody, SHELL);
+    m_parts.Add(m_spriteFireballs, JPartList::UPDATE);
+    m_parts.Add(m_spriteShellBabies, JPartList::UPDATE);
 }
 
 XBossTurbanShell::~XBossTurbanShell() = default;
@@ -114,24 +124,6 @@ void XBossTurbanShell::Create() {
 }
 
 void XBossTurbanShell::Destroy() {
-    for (std::unique_ptr<JSprite>* sprite : {&m_spriteShellFront, &m_spriteShellBack, &m_spriteShade}) {
-        if (*sprite) (*sprite)->Destroy();
-        sprite->reset();
-    }
-    if (m_spriteCannon) m_spriteCannon->Destroy();
-    m_spriteCannon.reset();
-    if (m_spriteBody) m_spriteBody->Destroy();
-    m_spriteBody.reset();
-    for (auto& fireball : m_spriteFireballs) {
-        if (fireball) fireball->Destroy();
-        fireball.reset();
-    }
-    m_spriteFireballs.clear();
-    for (auto& baby : m_spriteShellBabies) {
-        if (baby) baby->Destroy();
-        baby.reset();
-    }
-    m_spriteShellBabies.clear();
     m_refPointMuzzle = -1;
     XBossBase::Destroy();
 }
@@ -140,10 +132,9 @@ void XBossTurbanShell::Destroy() {
 
 void XBossTurbanShell::Update(float deltaTime) {
     if (!m_spriteShellFront) return;
-    ForEachShellSprite([deltaTime](JSprite& sprite) { sprite.Update(deltaTime); });
+    // The shake moves the boss only, which no piece's update reads, so it may come first.
     UpdateShake(deltaTime);
-    for (auto& fireball : m_spriteFireballs) fireball->Update(deltaTime);
-    for (auto& baby : m_spriteShellBabies) baby->Update(deltaTime);
+    m_parts.Update(deltaTime);
     XBossBase::Update(deltaTime);
 }
 
@@ -178,18 +169,6 @@ void XBossTurbanShell::Transform() {
 
 // --- Showing and hits ---
 
-template <class F>
-void XBossTurbanShell::ForEachShellSprite(F&& f) {
-    for (JSprite* sprite : {m_spriteShellFront.get(), m_spriteShellBack.get(), m_spriteShade.get(),
-                            static_cast<JSprite*>(m_spriteCannon.get()), static_cast<JSprite*>(m_spriteBody.get())})
-        if (sprite) f(*sprite);
-}
-
-void XBossTurbanShell::Show(bool bShow) {
-    XBossBase::Show(bShow);
-    ForEachShellSprite([bShow](JSprite& sprite) { sprite.Show(bShow); });
-}
-
 void XBossTurbanShell::SetAlpha(float alpha) {
     if (!m_spriteShellFront) return;
     m_spriteShellFront->SetAlpha(alpha);
@@ -199,10 +178,6 @@ void XBossTurbanShell::SetAlpha(float alpha) {
     const float inner = JTools::InterpolateSinInv(0.0f, 1.0f, alpha);
     m_spriteBody->SetAlpha(inner);
     m_spriteShellBack->SetAlpha(inner);
-}
-
-void XBossTurbanShell::StartHitEffect(float effectDuration) {
-    ForEachShellSprite([effectDuration](JSprite& sprite) { sprite.StartHitEffect(effectDuration); });
 }
 
 bool XBossTurbanShell::CheckCollision(JScreenObj* screenObj) {

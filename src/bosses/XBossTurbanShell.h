@@ -91,9 +91,7 @@ public:
     void Transform() override;
     using XBossBase::CheckCollision;
     bool CheckCollision(JScreenObj* screenObj) override;
-    void Show(bool bShow) override;
     bool ProcessHit(XBoomerang& boomerang) override;
-    void StartHitEffect(float effectDuration) override;
     void SetAlpha(float alpha) override;
     void DeathBegin() override;
     void DeathEnd() override;
@@ -134,9 +132,6 @@ private:
     void _CreateFireballRain(int gapSpot);
     int _FindAvailableShellBaby() const;
     void UpdateShake(float deltaTime);
-    // The boss's own sprites, in the order they are created, shown and flashed.
-    template <class F>
-    void ForEachShellSprite(F&& f);
 
     void AttackStateEnter_Idle();
     void AttackStateUpdate_Idle(float deltaTime);

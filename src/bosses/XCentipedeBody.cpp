@@ -44,7 +44,9 @@ constexpr int LEG_CELL[XCentipedeBody::NUM_LEG_FRAMES] = {0, 1, 2, 3, 4, 5, 4, 3
 }  // namespace
 
 XCentipedeBody::XCentipedeBody(XBossCentipede* boss, JSceneManager* sceneManager, int segmentIndex)
-    : XCentipedeBodyPart(boss, sceneManager, segmentIndex, segmentIndex - 2 < NUM_LARGE, false) {}
+    : XCentipedeBodyPart(boss, sceneManager, segmentIndex, segmentIndex - 2 < NUM_LARGE, false) {
+    m_parts.Add(m_spriteLegs);
+}
 
 XCentipedeBody::~XCentipedeBody() = default;
 
@@ -90,11 +92,7 @@ void XCentipedeBody::Create(const std::string& spriteManagerName, const std::str
 }
 
 void XCentipedeBody::Destroy() {
-    if (m_spriteLegs) {
-        m_spriteLegs->eventFrameChanged.Unsubscribe(m_legsToken);
-        m_spriteLegs->Destroy();
-        m_spriteLegs.reset();
-    }
+    if (m_spriteLegs) m_spriteLegs->eventFrameChanged.Unsubscribe(m_legsToken);
     m_legsToken = JSprite::FrameChangedEvent::kNoToken;
     XCentipedeBodyPart::Destroy();
 }
@@ -106,10 +104,7 @@ void XCentipedeBody::OnFrameChanged_Legs(JSprite& sender) {
 }
 
 void XCentipedeBody::Update(float deltaTime) {
-    if (m_spriteLegs) {
-        if (m_state == NORMAL) m_spriteLegs->SetUVFrameIndex(LegFrameOfRatio(m_offsetRatio), false);
-        m_spriteLegs->Update(deltaTime);
-    }
+    if (m_spriteLegs && m_state == NORMAL) m_spriteLegs->SetUVFrameIndex(LegFrameOfRatio(m_offsetRatio), false);
     XCentipedeBodyPart::Update(deltaTime);
 }
 
@@ -119,21 +114,6 @@ void XCentipedeBody::Transform() {
     m_spriteLegs->SetPos(m_posFinal);
     m_spriteLegs->SetRotation(m_rotFinal);
     m_spriteLegs->Transform();
-}
-
-void XCentipedeBody::Show(bool bShow) {
-    XCentipedeBodyPart::Show(bShow);
-    if (m_spriteLegs) m_spriteLegs->Show(bShow);
-}
-
-void XCentipedeBody::SetAlpha(float alpha) {
-    XCentipedeBodyPart::SetAlpha(alpha);
-    if (m_spriteLegs) m_spriteLegs->SetAlpha(alpha);
-}
-
-void XCentipedeBody::StartHitEffect(float effectDuration) {
-    XCentipedeBodyPart::StartHitEffect(effectDuration);
-    if (m_spriteLegs) m_spriteLegs->StartHitEffect(effectDuration);
 }
 
 void XCentipedeBody::SetDrawLayer(int drawLayer) {

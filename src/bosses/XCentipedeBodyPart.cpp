@@ -24,6 +24,7 @@ XCentipedeBodyPart::XCentipedeBodyPart(XBossCentipede* boss, JSceneManager* scen
       m_gameRef(XGameContext::Of(sceneManager)) {}
 
 void XCentipedeBodyPart::Destroy() {
+    m_parts.Destroy();
     m_explosionRef = nullptr;
     m_expFlashRef = nullptr;
     m_bossRef = nullptr;
@@ -31,11 +32,27 @@ void XCentipedeBodyPart::Destroy() {
 }
 
 void XCentipedeBodyPart::Update(float deltaTime) {
+    m_parts.Update(deltaTime);
     XBossPiece::Carry(m_explosionRef, m_posFinal);
     XBossPiece::Carry(m_expFlashRef, m_posFinal);
     JAnimSprite::Update(deltaTime);
     const bool bAlive = m_state == NORMAL || m_state == FLAME_CHARGE || m_state == FLAME_ON;
     if (bAlive && !m_bImmortal && m_life <= 0) Break();
+}
+
+void XCentipedeBodyPart::Show(bool bShow) {
+    JAnimSprite::Show(bShow);
+    m_parts.Show(bShow);
+}
+
+void XCentipedeBodyPart::SetAlpha(float alpha) {
+    JAnimSprite::SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
+}
+
+void XCentipedeBodyPart::StartHitEffect(float effectDuration) {
+    JAnimSprite::StartHitEffect(effectDuration);
+    m_parts.StartHitEffect(effectDuration);
 }
 
 void XCentipedeBodyPart::Break() {

@@ -34,7 +34,14 @@ constexpr Box SPIKE_BOXES[] = {{{-6, 2}, {10, 80}, 1}, {{1, 59}, {7, 35}, -19}, 
 }  // namespace
 
 XCentipedeEnd::XCentipedeEnd(XBossCentipede* boss, JSceneManager* sceneManager, int segmentIndex)
-    : XCentipedeBodyPart(boss, sceneManager, segmentIndex, false, false) {}
+    : XCentipedeBodyPart(boss, sceneManager, segmentIndex, false, false) {
+    // The tail does not flash, and its fade has its own rule for the gun (SetAlpha).
+    constexpr unsigned PIECE = JPartList::SHOW | JPartList::UPDATE;
+    m_parts.Add(m_spriteTailL, PIECE);
+    m_parts.Add(m_spriteTailR, PIECE);
+    m_parts.Add(m_spriteGun, PIECE);
+    m_parts.Add(m_spriteGunLamp, PIECE);
+}
 
 XCentipedeEnd::~XCentipedeEnd() = default;
 
@@ -68,10 +75,6 @@ void XCentipedeEnd::Create(const std::string& spriteManagerName, const std::stri
 }
 
 void XCentipedeEnd::Destroy() {
-    for (std::unique_ptr<JSprite>* sprite : {&m_spriteTailL, &m_spriteTailR, &m_spriteGun, &m_spriteGunLamp}) {
-        if (*sprite) (*sprite)->Destroy();
-        sprite->reset();
-    }
     m_refPointTailL = m_refPointTailR = m_refPointGun = -1;
     m_flashRef = nullptr;
     m_lastCollidedObj = nullptr;
@@ -83,13 +86,9 @@ void XCentipedeEnd::Update(float deltaTime) {
         m_tailRot = JTools::TranslateSmoothRot(m_tailRot, m_targetTailRot, 12.0f, 0.01f, deltaTime);
         m_spriteTailR->SetRotationOffset(m_tailRot);
         m_spriteTailL->SetRotationOffset(-m_tailRot);
-        m_spriteTailL->Update(deltaTime);
-        m_spriteTailR->Update(deltaTime);
-        m_spriteGun->Update(deltaTime);
         const float sceneTime = m_sceneManagerRef ? m_sceneManagerRef->SceneTime() : 0.0f;
         const float k = 0.65f + 0.35f * std::sin(TWO_PI * sceneTime / XBossCentipede::LAMP_DURATION);
         m_spriteGunLamp->SetColor(0.65f * k, 0.15f * k, 0.1f * k);
-        m_spriteGunLamp->Update(deltaTime);
     }
     XCentipedeBodyPart::Update(deltaTime);
     if (m_flashRef) {
@@ -113,12 +112,6 @@ void XCentipedeEnd::Transform() {
         sprite->SetRotation(m_rotFinal);
         sprite->Transform();
     }
-}
-
-void XCentipedeEnd::Show(bool bShow) {
-    XCentipedeBodyPart::Show(bShow);
-    for (JSprite* sprite : {m_spriteTailL.get(), m_spriteTailR.get(), m_spriteGun.get(), m_spriteGunLamp.get()})
-        if (sprite) sprite->Show(bShow);
 }
 
 void XCentipedeEnd::SetAlpha(float alpha) {

@@ -25,7 +25,6 @@ public:
     void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     void SetAlpha(float alpha) override;
     void SetDrawLayer(int drawLayer) override;
     using XCentipedeBodyPart::CheckCollision;

@@ -30,7 +30,12 @@ constexpr Box TUSK_BOXES[] = {{{-13, -42}, {7, 30}, 22}, {{-20, -12}, {14, 34}, 
 }  // namespace
 
 XCentipedeHead::XCentipedeHead(XBossCentipede* boss, JSceneManager* sceneManager, int segmentIndex)
-    : XCentipedeBodyPart(boss, sceneManager, segmentIndex, true, false) {}
+    : XCentipedeBodyPart(boss, sceneManager, segmentIndex, true, false) {
+    m_parts.Add(m_spriteTuskL);
+    m_parts.Add(m_spriteTuskR);
+    // The flame's flashes show by the attack's rules (ShowFlashes) and are never faded.
+    m_parts.Add(m_spriteFlash, JPartList::UPDATE);
+}
 
 XCentipedeHead::~XCentipedeHead() = default;
 
@@ -71,14 +76,6 @@ void XCentipedeHead::Create(const std::string& spriteManagerName, const std::str
 }
 
 void XCentipedeHead::Destroy() {
-    for (std::unique_ptr<JSprite>* tusk : {&m_spriteTuskL, &m_spriteTuskR}) {
-        if (*tusk) (*tusk)->Destroy();
-        tusk->reset();
-    }
-    for (auto& flash : m_spriteFlash) {
-        if (flash) flash->Destroy();
-        flash.reset();
-    }
     m_refPointTuskL = m_refPointTuskR = m_refPointFlame = -1;
     XCentipedeBodyPart::Destroy();
 }
@@ -89,9 +86,6 @@ void XCentipedeHead::Update(float deltaTime) {
         m_tuskRotCurr = JTools::TranslateSmoothRot(m_tuskRotCurr, m_targetTuskRot, 12.0f, 0.01f, deltaTime);
         m_spriteTuskL->SetRotationOffset(m_tuskRotCurr);
         m_spriteTuskR->SetRotationOffset(-m_tuskRotCurr);
-        m_spriteTuskL->Update(deltaTime);
-        m_spriteTuskR->Update(deltaTime);
-        for (auto& flash : m_spriteFlash) flash->Update(deltaTime);
     }
     XCentipedeBodyPart::Update(deltaTime);
 }
@@ -108,24 +102,6 @@ void XCentipedeHead::Transform() {
 }
 
 Vector2 XCentipedeHead::FlamePos() const { return m_refPointFlame >= 0 ? GetRefPoint(m_refPointFlame) : m_posFinal; }
-
-void XCentipedeHead::Show(bool bShow) {
-    XCentipedeBodyPart::Show(bShow);
-    if (m_spriteTuskL) m_spriteTuskL->Show(bShow);
-    if (m_spriteTuskR) m_spriteTuskR->Show(bShow);
-}
-
-void XCentipedeHead::SetAlpha(float alpha) {
-    XCentipedeBodyPart::SetAlpha(alpha);
-    if (m_spriteTuskL) m_spriteTuskL->SetAlpha(alpha);
-    if (m_spriteTuskR) m_spriteTuskR->SetAlpha(alpha);
-}
-
-void XCentipedeHead::StartHitEffect(float effectDuration) {
-    XCentipedeBodyPart::StartHitEffect(effectDuration);
-    if (m_spriteTuskL) m_spriteTuskL->StartHitEffect(effectDuration);
-    if (m_spriteTuskR) m_spriteTuskR->StartHitEffect(effectDuration);
-}
 
 void XCentipedeHead::SetDrawLayer(int drawLayer) {
     XCentipedeBodyPart::SetDrawLayer(drawLayer + 2);

@@ -34,9 +34,6 @@ public:
     void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
-    void SetAlpha(float alpha) override;
-    void StartHitEffect(float effectDuration) override;
     void SetDrawLayer(int drawLayer) override;
     using XCentipedeBodyPart::CheckCollision;
     bool CheckCollision(JScreenObj* screenObj) override;

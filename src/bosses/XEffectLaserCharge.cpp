@@ -5,7 +5,9 @@
 #include "AtlasLayout.h"
 #include "game/XBullet.h"
 
-XEffectLaserCharge::XEffectLaserCharge(JSceneManager* sceneManager) : JSprite(sceneManager) {}
+XEffectLaserCharge::XEffectLaserCharge(JSceneManager* sceneManager) : JSprite(sceneManager) {
+    m_parts.Add(m_spriteCharge);
+}
 
 void XEffectLaserCharge::Create(const std::string& spriteManagerName) {
     Destroy();
@@ -27,15 +29,14 @@ void XEffectLaserCharge::Create(const std::string& spriteManagerName) {
 }
 
 void XEffectLaserCharge::Destroy() {
-    for (auto& child : m_spriteCharge) child->Destroy();
-    m_spriteCharge.clear();
+    m_parts.Destroy();
     JSprite::Destroy();
 }
 
 void XEffectLaserCharge::Update(float deltaTime) {
     JSprite::Update(deltaTime);
     if (!Shown()) return;
-    for (auto& child : m_spriteCharge) child->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XEffectLaserCharge::Transform() {
@@ -51,10 +52,10 @@ void XEffectLaserCharge::Transform() {
 
 void XEffectLaserCharge::Show(bool bShow) {
     JSprite::Show(bShow);
-    for (auto& child : m_spriteCharge) child->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XEffectLaserCharge::SetAlpha(float alpha) {
     JSprite::SetAlpha(alpha);
-    for (auto& child : m_spriteCharge) child->SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
 }

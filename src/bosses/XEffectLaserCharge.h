@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/JAnimSprite.h"
+#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 #include "platform/Color.h"
 
@@ -39,4 +40,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<JAnimSprite>> m_spriteCharge;
+    JPartList m_parts;
 };

@@ -15,7 +15,9 @@ const AtlasRegion& FrameRegionFor(const std::string& spriteManagerName) {
 }
 }  // namespace
 
-XEffectLaserFlash::XEffectLaserFlash(JSceneManager* sceneManager) : JSprite(sceneManager) {}
+XEffectLaserFlash::XEffectLaserFlash(JSceneManager* sceneManager) : JSprite(sceneManager) {
+    m_parts.Add(m_spriteFlash);
+}
 
 void XEffectLaserFlash::Create(const std::string& spriteManagerName) {
     Destroy();
@@ -36,8 +38,7 @@ void XEffectLaserFlash::Create(const std::string& spriteManagerName) {
 }
 
 void XEffectLaserFlash::Destroy() {
-    for (auto& child : m_spriteFlash) child->Destroy();
-    m_spriteFlash.clear();
+    m_parts.Destroy();
     JSprite::Destroy();
 }
 
@@ -62,10 +63,10 @@ void XEffectLaserFlash::Transform() {
 
 void XEffectLaserFlash::Show(bool bShow) {
     JSprite::Show(bShow);
-    for (auto& child : m_spriteFlash) child->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XEffectLaserFlash::SetAlpha(float alpha) {
     JSprite::SetAlpha(alpha);
-    for (auto& child : m_spriteFlash) child->SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 #include "platform/Color.h"
 
@@ -34,4 +35,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<JSprite>> m_spriteFlash;
+    JPartList m_parts;
 };

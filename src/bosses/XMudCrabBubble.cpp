@@ -17,7 +17,10 @@ constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
 }
 
 XMudCrabBubble::XMudCrabBubble(XBossMudCrab* /*boss*/, JSceneManager* sceneManager)
-    : JSprite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {}
+    : JSprite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {
+    // The splash fades by the burst's own rule and never flashes.
+    m_parts.Add(m_spriteSplash, JPartList::SHOW | JPartList::UPDATE);
+}
 
 XMudCrabBubble::~XMudCrabBubble() = default;
 
@@ -38,13 +41,12 @@ void XMudCrabBubble::Create() {
 }
 
 void XMudCrabBubble::Destroy() {
-    if (m_spriteSplash) m_spriteSplash->Destroy();
-    m_spriteSplash.reset();
+    m_parts.Destroy();
     JSprite::Destroy();
 }
 
 void XMudCrabBubble::Update(float deltaTime) {
-    if (m_spriteSplash) m_spriteSplash->Update(deltaTime);
+    m_parts.Update(deltaTime);
     JSprite::Update(deltaTime);
     if (m_state == HIDDEN) return;
     if (m_state == FADE_IN || m_state == NORMAL) {
@@ -69,7 +71,7 @@ bool XMudCrabBubble::CheckCollision(JScreenObj* screenObj) {
 
 void XMudCrabBubble::Show(bool bShow) {
     JSprite::Show(bShow);
-    if (m_spriteSplash) m_spriteSplash->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 // --- What the crab calls ---

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 
 class XBoomerang;
@@ -89,6 +90,7 @@ private:
 
     XGameContext* m_gameRef;
     std::unique_ptr<JSprite> m_spriteSplash;
+    JPartList m_parts;
     float m_localTime = 0.0f;
     float m_moveRot = 0.0f;
     Vector2 m_moveTargetPos;

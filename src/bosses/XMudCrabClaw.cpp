@@ -63,7 +63,14 @@ std::unique_ptr<JSprite> BuildPiece(JSceneManager* manager, const PieceRow& row,
 }  // namespace
 
 XMudCrabClaw::XMudCrabClaw(XBossMudCrab* boss, JSceneManager* sceneManager, bool bLeft)
-    : JScreenObj(sceneManager), m_bossRef(boss), m_gameRef(XGameContext::Of(sceneManager)), m_bLeft(bLeft) {}
+    : JScreenObj(sceneManager), m_bossRef(boss), m_gameRef(XGameContext::Of(sceneManager)), m_bLeft(bLeft) {
+    m_parts.Add(m_spriteWrist);
+    m_parts.Add(m_spriteClawMain);
+    m_parts.Add(m_spriteClawSub);
+    // The charge glow shows and fades by the attack's own rules.
+    m_parts.Add(m_spriteCharge, JPartList::UPDATE);
+    m_parts.Add(m_spriteSegments);
+}
 
 XMudCrabClaw::~XMudCrabClaw() = default;
 
@@ -108,14 +115,7 @@ void XMudCrabClaw::Create(const std::string& spriteManagerName, const std::strin
 void XMudCrabClaw::Destroy() {
     if (m_state != NONE) SetState(NONE, true);
     m_bossRef = nullptr;
-    for (std::unique_ptr<JSprite>* slot : {&m_spriteWrist, &m_spriteClawMain, &m_spriteClawSub}) {
-        if (*slot) (*slot)->Destroy();
-        slot->reset();
-    }
-    if (m_spriteCharge) m_spriteCharge->Destroy();
-    m_spriteCharge.reset();
-    for (auto& segment : m_spriteSegments) segment->Destroy();
-    m_spriteSegments.clear();
+    m_parts.Destroy();
     m_pathSpline.Destroy();
     JScreenObj::Destroy();
 }
@@ -124,11 +124,7 @@ void XMudCrabClaw::Destroy() {
 
 void XMudCrabClaw::Update(float deltaTime) {
     if (!m_spriteWrist) return;
-    m_spriteWrist->Update(deltaTime);
-    m_spriteClawMain->Update(deltaTime);
-    m_spriteClawSub->Update(deltaTime);
-    m_spriteCharge->Update(deltaTime);
-    for (auto& segment : m_spriteSegments) segment->Update(deltaTime);
+    m_parts.Update(deltaTime);
     m_spriteWrist->SetRotation(
         JTools::TranslateSmoothRot(m_spriteWrist->Rot(), m_targetWristRot, ROT_SPEED, ROT_MIN_DELTA, deltaTime));
     // The halves open symmetrically about the wrist's direction.
@@ -167,27 +163,15 @@ bool XMudCrabClaw::CheckCollision(JScreenObj* screenObj) {
 
 void XMudCrabClaw::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (!m_spriteWrist) return;
-    m_spriteWrist->Show(bShow);
-    m_spriteClawMain->Show(bShow);
-    m_spriteClawSub->Show(bShow);
-    for (auto& segment : m_spriteSegments) segment->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XMudCrabClaw::SetAlpha(float alpha) {
-    if (!m_spriteWrist) return;
-    m_spriteWrist->SetAlpha(alpha);
-    m_spriteClawMain->SetAlpha(alpha);
-    m_spriteClawSub->SetAlpha(alpha);
-    for (auto& segment : m_spriteSegments) segment->SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
 }
 
 void XMudCrabClaw::StartHitEffect(float effectDuration) {
-    if (!m_spriteWrist) return;
-    m_spriteWrist->StartHitEffect(effectDuration);
-    m_spriteClawMain->StartHitEffect(effectDuration);
-    m_spriteClawSub->StartHitEffect(effectDuration);
-    for (auto& segment : m_spriteSegments) segment->StartHitEffect(effectDuration);
+    m_parts.StartHitEffect(effectDuration);
 }
 
 void XMudCrabClaw::SetDrawLayer(int drawLayer) {

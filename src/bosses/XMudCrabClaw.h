@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSpline.h"
 
@@ -125,6 +126,7 @@ private:
     std::unique_ptr<JSprite> m_spriteClawSub;
     std::unique_ptr<XEffectLaserCharge> m_spriteCharge;
     std::vector<std::unique_ptr<JSprite>> m_spriteSegments;
+    JPartList m_parts;
     int m_refPointClawMain = -1;
     int m_refPointClawSub = -1;
     float m_targetClawRot = 0.0f;

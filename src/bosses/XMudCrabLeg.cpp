@@ -44,7 +44,10 @@ void BuildPiece(JSprite& sprite, const PieceRow& row, int side, int sizeIndex, f
 }  // namespace
 
 XMudCrabLeg::XMudCrabLeg(XBossMudCrab* /*boss*/, JSceneManager* sceneManager, bool bLeft, int sizeIndex)
-    : JSprite(sceneManager), m_bLeft(bLeft), m_sizeIndex(JTools::ClampI(sizeIndex, 0, NUM_SIZES - 1)) {}
+    : JSprite(sceneManager), m_bLeft(bLeft), m_sizeIndex(JTools::ClampI(sizeIndex, 0, NUM_SIZES - 1)) {
+    m_parts.Add(m_spriteShin);
+    m_parts.Add(m_spriteFoot);
+}
 
 XMudCrabLeg::~XMudCrabLeg() = default;
 
@@ -64,10 +67,7 @@ void XMudCrabLeg::Create() {
 }
 
 void XMudCrabLeg::Destroy() {
-    if (m_spriteShin) m_spriteShin->Destroy();
-    m_spriteShin.reset();
-    if (m_spriteFoot) m_spriteFoot->Destroy();
-    m_spriteFoot.reset();
+    m_parts.Destroy();
     JSprite::Destroy();
 }
 
@@ -91,8 +91,7 @@ void XMudCrabLeg::SetLegRot(float angle) {
 void XMudCrabLeg::SetTargetLegRot(float angle) { m_targetLegRot = LegRotFor(angle); }
 
 void XMudCrabLeg::Update(float deltaTime) {
-    if (m_spriteShin) m_spriteShin->Update(deltaTime);
-    if (m_spriteFoot) m_spriteFoot->Update(deltaTime);
+    m_parts.Update(deltaTime);
     TurnTo(JTools::TranslateSmoothRot(m_rot, m_targetLegRot, ROT_SPEED, ROT_MIN_DELTA, deltaTime));
     JSprite::Update(deltaTime);
 }
@@ -118,20 +117,17 @@ bool XMudCrabLeg::CheckCollision(JScreenObj* screenObj) {
 
 void XMudCrabLeg::Show(bool bShow) {
     JSprite::Show(bShow);
-    if (m_spriteShin) m_spriteShin->Show(bShow);
-    if (m_spriteFoot) m_spriteFoot->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XMudCrabLeg::StartHitEffect(float effectDuration) {
     JSprite::StartHitEffect(effectDuration);
-    if (m_spriteShin) m_spriteShin->StartHitEffect(effectDuration);
-    if (m_spriteFoot) m_spriteFoot->StartHitEffect(effectDuration);
+    m_parts.StartHitEffect(effectDuration);
 }
 
 void XMudCrabLeg::SetAlpha(float alpha) {
     JSprite::SetAlpha(alpha);
-    if (m_spriteShin) m_spriteShin->SetAlpha(alpha);
-    if (m_spriteFoot) m_spriteFoot->SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
 }
 
 void XMudCrabLeg::SetDrawLayer(int drawLayer) {

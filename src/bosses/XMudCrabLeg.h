@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 
 class XBossMudCrab;
@@ -61,6 +62,7 @@ private:
     int m_sizeIndex;
     std::unique_ptr<JSprite> m_spriteShin;
     std::unique_ptr<JSprite> m_spriteFoot;
+    JPartList m_parts;
     int m_refPointShin = -1;
     int m_refPointFoot = -1;
     int m_refPointToe = -1;

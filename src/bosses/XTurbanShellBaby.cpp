@@ -14,7 +14,11 @@
 #include "game/XRangManager.h"
 
 XTurbanShellBaby::XTurbanShellBaby(XBossTurbanShell* /*boss*/, JSceneManager* sceneManager)
-    : JAnimSprite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {}
+    : JAnimSprite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {
+    // The picture it spawns from does not flash; fades set each piece's alpha by its own rule.
+    m_parts.Add(m_spriteSpawn, JPartList::SHOW | JPartList::UPDATE);
+    m_parts.Add(m_spriteFace, JPartList::SHOW | JPartList::UPDATE | JPartList::HIT);
+}
 
 XTurbanShellBaby::~XTurbanShellBaby() = default;
 
@@ -39,10 +43,7 @@ void XTurbanShellBaby::Create(const std::string& spriteManagerName, const std::s
 }
 
 void XTurbanShellBaby::Destroy() {
-    if (m_spriteSpawn) m_spriteSpawn->Destroy();
-    m_spriteSpawn.reset();
-    if (m_spriteFace) m_spriteFace->Destroy();
-    m_spriteFace.reset();
+    m_parts.Destroy();
     m_animList.clear();
     m_animIndex = -1;
     m_refPointFace = -1;
@@ -63,8 +64,7 @@ void XTurbanShellBaby::SetDrawLayer(int drawLayerBack, int drawLayerFront) {
 
 void XTurbanShellBaby::Update(float deltaTime) {
     if (!m_spriteFace) return;
-    m_spriteSpawn->Update(deltaTime);
-    m_spriteFace->Update(deltaTime);
+    m_parts.Update(deltaTime);
     JAnimSprite::Update(deltaTime);
     if (m_state == HIDDEN) return;
     Transform();
@@ -84,13 +84,12 @@ void XTurbanShellBaby::Transform() {
 
 void XTurbanShellBaby::Show(bool bShow) {
     JAnimSprite::Show(bShow);
-    if (m_spriteSpawn) m_spriteSpawn->Show(bShow);
-    if (m_spriteFace) m_spriteFace->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XTurbanShellBaby::StartHitEffect(float effectDuration) {
     JAnimSprite::StartHitEffect(effectDuration);
-    if (m_spriteFace) m_spriteFace->StartHitEffect(effectDuration);
+    m_parts.StartHitEffect(effectDuration);
 }
 
 // --- Release, hits and the boss's death ---

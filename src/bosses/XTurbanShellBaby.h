@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/JAnimSprite.h"
+#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 
 class XBoomerang;
@@ -107,6 +108,7 @@ private:
     XGameContext* m_gameRef;
     std::unique_ptr<JSprite> m_spriteSpawn;
     std::unique_ptr<JAnimSprite> m_spriteFace;
+    JPartList m_parts;
     int m_life = -1;
     int m_iniLife = -1;
     float m_moveRot = 0.0f;

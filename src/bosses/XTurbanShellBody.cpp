@@ -51,21 +51,18 @@ constexpr Circle TENTACLE0_CIRCLES[] = {{{0, 65}, 82}, {{0, -20}, 74}};
 
 }  // namespace
 
-XTurbanShellBody::XTurbanShellBody(JSceneManager* sceneManager) : JSprite(sceneManager) {}
+XTurbanShellBody::XTurbanShellBody(JSceneManager* sceneManager) : JSprite(sceneManager) {
+    // The eyes do not flash.
+    m_parts.Add(m_spriteEyes, JPartList::ALL & ~JPartList::HIT);
+    m_parts.Add(m_spriteHead);
+    m_parts.Add(m_spriteTentacles);
+}
 
 XTurbanShellBody::~XTurbanShellBody() = default;
 
 JAnimSprite* XTurbanShellBody::Tentacle(int index) const {
     if (index < 0 || index >= NUM_TENTACLES) return nullptr;
     return m_spriteTentacles[static_cast<size_t>(index)].get();
-}
-
-template <class F>
-void XTurbanShellBody::ForEachPiece(F&& f) {
-    if (m_spriteEyes) f(*m_spriteEyes);
-    if (m_spriteHead) f(*m_spriteHead);
-    for (auto& tentacle : m_spriteTentacles)
-        if (tentacle) f(*tentacle);
 }
 
 void XTurbanShellBody::Create(const std::string& spriteManagerName, const std::string& spriteManagerHitName) {
@@ -98,26 +95,18 @@ void XTurbanShellBody::Create(const std::string& spriteManagerName, const std::s
 }
 
 void XTurbanShellBody::Destroy() {
-    for (std::unique_ptr<JSprite>* sprite : {&m_spriteEyes, &m_spriteHead}) {
-        if (*sprite) (*sprite)->Destroy();
-        sprite->reset();
-    }
-    for (auto& tentacle : m_spriteTentacles) {
-        if (tentacle) tentacle->Destroy();
-        tentacle.reset();
-    }
+    m_parts.Destroy();
     JSprite::Destroy();
 }
 
 void XTurbanShellBody::Update(float deltaTime) {
     if (!m_spriteEyes) return;
-    m_spriteEyes->Update(deltaTime);
-    m_spriteHead->Update(deltaTime);
+    // An update reads no scale, so the bounce may be set before the pieces update.
     const float sceneTime = m_sceneManagerRef ? m_sceneManagerRef->SceneTime() : 0.0f;
     const float s = HEAD_BOUNCE_SCALE * std::sin(TWO_PI * sceneTime / HEAD_BOUNCE_DURATION);
     m_spriteEyes->SetScaleOffset(1.0f + s, 1.0f - s);
     m_spriteHead->SetScaleOffset(1.0f + s, 1.0f - s);
-    for (auto& tentacle : m_spriteTentacles) tentacle->Update(deltaTime);
+    m_parts.Update(deltaTime);
     JSprite::Update(deltaTime);
 }
 
@@ -167,12 +156,12 @@ Vector2 XTurbanShellBody::GetSpawnPos() const { return m_spriteEyes ? m_spriteEy
 
 void XTurbanShellBody::Show(bool bShow) {
     JSprite::Show(bShow);
-    ForEachPiece([bShow](JSprite& sprite) { sprite.Show(bShow); });
+    m_parts.Show(bShow);
 }
 
 void XTurbanShellBody::SetAlpha(float alpha) {
     JSprite::SetAlpha(alpha);
-    ForEachPiece([alpha](JSprite& sprite) { sprite.SetAlpha(alpha); });
+    m_parts.SetAlpha(alpha);
 }
 
 void XTurbanShellBody::SetScale(float scaleX, float scaleY) {
@@ -189,11 +178,8 @@ void XTurbanShellBody::SetDrawLayer(int drawLayer) {
 }
 
 void XTurbanShellBody::StartHitEffect(float effectDuration) {
-    // The eyes do not flash.
     JSprite::StartHitEffect(effectDuration);
-    if (m_spriteHead) m_spriteHead->StartHitEffect(effectDuration);
-    for (auto& tentacle : m_spriteTentacles)
-        if (tentacle) tentacle->StartHitEffect(effectDuration);
+    m_parts.StartHitEffect(effectDuration);
 }
 
 bool XTurbanShellBody::CheckCollision(JScreenObj* screenObj) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/JAnimSprite.h"
+#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 
 // The soft body of the turban shell: a pivot of size 0 with the eyes, the head and nine curling
@@ -63,12 +64,10 @@ public:
     JAnimSprite* Tentacle(int index) const;
 
 private:
-    template <class F>
-    void ForEachPiece(F&& f);
-
     std::unique_ptr<JSprite> m_spriteEyes;
     std::unique_ptr<JSprite> m_spriteHead;
     std::array<std::unique_ptr<JAnimSprite>, NUM_TENTACLES> m_spriteTentacles;
+    JPartList m_parts;
     float m_posOffsetRatio = 0.0f;
     bool m_bComeOut = false;
 };

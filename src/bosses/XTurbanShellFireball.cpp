@@ -43,7 +43,10 @@ void XTurbanShellFireball::XTrail::Update(float deltaTime) {
 
 // --- Fireball ---
 
-XTurbanShellFireball::XTurbanShellFireball(JSceneManager* sceneManager) : JAnimSprite(sceneManager) {}
+XTurbanShellFireball::XTurbanShellFireball(JSceneManager* sceneManager) : JAnimSprite(sceneManager) {
+    // The trails show by their own rules; only hiding them all is the fireball's.
+    m_parts.Add(m_spriteTrails, JPartList::SHOW | JPartList::UPDATE);
+}
 
 XTurbanShellFireball::~XTurbanShellFireball() = default;
 
@@ -66,10 +69,7 @@ void XTurbanShellFireball::Create(const std::string& spriteManagerName, const st
 }
 
 void XTurbanShellFireball::Destroy() {
-    for (auto& trail : m_spriteTrails) {
-        if (trail) trail->Destroy();
-        trail.reset();
-    }
+    m_parts.Destroy();
     m_animList.clear();
     m_animIndex = -1;
     JAnimSprite::Destroy();
@@ -87,8 +87,7 @@ bool XTurbanShellFireball::AnyTrailShown() const {
 }
 
 void XTurbanShellFireball::HideTrails() {
-    for (auto& trail : m_spriteTrails)
-        if (trail) trail->Show(false);
+    m_parts.Show(false);
 }
 
 void XTurbanShellFireball::Restart() {
@@ -150,7 +149,7 @@ void XTurbanShellFireball::StateUpdate(float deltaTime) {
 void XTurbanShellFireball::Update(float deltaTime) {
     JAnimSprite::Update(deltaTime);
     if (m_state == HIDDEN) return;
-    for (auto& trail : m_spriteTrails) trail->Update(deltaTime);
+    m_parts.Update(deltaTime);
     if (!m_bOutOfScreen) {
         if (m_state == DOWNWARDS) {
             m_trailSpawnTimer -= deltaTime;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/JAnimSprite.h"
+#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 #include "platform/Color.h"
 
@@ -76,6 +77,7 @@ private:
 
     Vector2 m_moveVector;
     std::array<std::unique_ptr<XTrail>, NUM_TRAILS> m_spriteTrails;
+    JPartList m_parts;
     float m_trailSpawnDuration = TRAIL_DURATION / static_cast<float>(NUM_TRAILS);
     float m_trailSpawnTimer = 0.0f;
     int m_trainIndex = 0;
