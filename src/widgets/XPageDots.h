@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -41,4 +42,5 @@ protected:
     std::vector<float> m_baseDotOffsets;
     int m_selIndex = 0;
     bool m_bReportedSelIndex = false;
+    JPartList m_parts;
 };
