@@ -11,6 +11,7 @@
 #include "app/InputScript.h"
 #include "app/OutputPath.h"
 #include "app/SceneTable.h"
+#include "app/StateTrace.h"
 #include "framework/JGlobal.h"
 #include "framework/JTools.h"
 #include "platform/FilePrefStore.h"
@@ -138,6 +139,11 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
         err << PROGRAM << ": --screenshot: " << SafeText::QuotePath(options.screenshot) << " " << why << "\n";
         return BAD_USAGE;
     }
+    if (const std::string why = options.traceFile.empty() ? "" : OutputPath::CheckFile(options.traceFile);
+        !why.empty()) {
+        err << PROGRAM << ": --trace: " << SafeText::QuotePath(options.traceFile) << " " << why << "\n";
+        return BAD_USAGE;
+    }
     const std::string assetsDir = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
     bool headless = options.headless;
     std::optional<uint64_t> frames = options.frames;
@@ -181,6 +187,7 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     // frame clock instead of a sound card.
     std::unique_ptr<IAudioDevice> audio =
         headless ? std::make_unique<NullAudioDevice>() : OpenAlAudioDevice::CreateOrNull();
+    const auto* silentAudio = dynamic_cast<const NullAudioDevice*>(audio.get());
     auto backendOwner = std::make_unique<SdlBackend>(std::move(window), std::move(audio));
     SdlBackend& backend = *backendOwner;
     backend.renderer().SetStatsOverlay(JGlobal::DISPLAY_FPS);
@@ -203,15 +210,32 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
         err << PROGRAM << ": the scene \"" << scenes.first() << "\" cannot start\n";
         return FAILED;
     }
+    std::unique_ptr<StateTrace> trace;
+    if (!options.traceFile.empty()) {
+        trace = StateTrace::Open(options.traceFile, options.tracePeriod.value_or(StateTrace::kDefaultPeriod),
+                                 silentAudio, error);
+        if (!trace) {
+            err << PROGRAM << ": --trace: cannot write " << SafeText::QuotePath(options.traceFile) << ": " << error
+                << "\n";
+            host.Shutdown();
+            return FAILED;
+        }
+    }
     uint64_t ran = 0;
     while (!frames || ran < *frames) {
         if (frames && ran + 1 == *frames && !screenshot.empty()) host.DrawNextFrame();
         if (!host.RunFrame()) break;
         // A minimised window's frames do not count: nothing moved in them.
-        if (!host.suspended()) ++ran;
+        if (host.suspended()) continue;
+        if (trace) trace->AfterFrame(host, ran);
+        ++ran;
     }
 
     int result = OK;
+    if (trace && !trace->Finish(host, ran)) {
+        err << PROGRAM << ": could not write the trace to " << SafeText::QuotePath(options.traceFile) << "\n";
+        result = FAILED;
+    }
     if (!screenshot.empty()) {
         host.DrawLastFrame();
         if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot)) {

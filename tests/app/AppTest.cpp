@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/PlaceholderScene.h"
 #include "app/SceneTable.h"
+#include "app/StateTrace.h"
 #include "framework/JTools.h"
 #include "platform/FilePrefStore.h"
 #include "platform/Host.h"
@@ -176,6 +177,36 @@ TEST_F(AppTest, SeedMakesRunsRepeatable) {
     EXPECT_NE(draws[0], draws[2]);
 }
 
+// The replay tests' trace: the header, a sample after every Nth frame counted as the input file
+// counts them, and the end line; a scene of no game's own has a state of -1 and no game fields.
+TEST_F(AppTest, TraceSamplesEveryNthFrameAndEndsWithTheFinalState) {
+    Record r;
+    ASSERT_EQ(Main({"--headless", "--frames", "7", "--seed", "5", "--data-dir", Path("data"), "--trace",
+                    Path("out/trace.txt"), "--trace-every", "3"},
+                   TableFor(r)),
+              App::OK)
+        << err.str();
+    const std::string trace = ReadFile(Path("out/trace.txt"));
+    std::istringstream lines(trace);
+    std::vector<std::string> frames;
+    std::string line, header, columns, end;
+    std::getline(lines, header);
+    std::getline(lines, columns);
+    while (std::getline(lines, line)) {
+        if (line.rfind("end ", 0) == 0) end = line;
+        else frames.push_back(line.substr(0, line.find(' ')));
+        if (line.rfind("3 ", 0) == 0) {
+            EXPECT_EQ(line.rfind("3 Recording -1 ", 0), 0u) << line;
+        }
+    }
+    EXPECT_EQ(header, std::string(StateTrace::HEADER) + ", every 3 frames");
+    EXPECT_EQ(columns, std::string("# ") + StateTrace::COLUMNS);
+    EXPECT_EQ(frames, (std::vector<std::string>{"0", "3", "6"}));
+    char rng[32];
+    std::snprintf(rng, sizeof rng, "%016llx", static_cast<unsigned long long>(JTools::GetRandomState()));
+    EXPECT_EQ(end, std::string("end frames=7 score=- heroX=- heroY=- rng=") + rng);
+}
+
 TEST_F(AppTest, UsageProblemsExitWithCodeTwoAndSayWhy) {
     WriteFile("bad.txt", "1 key P\n2 tap 3 4\n");
     ASSERT_EQ(::mkfifo(Path("fifo.txt").c_str(), 0644), 0);
@@ -227,7 +258,7 @@ TEST_F(AppTest, GameBinaryRunsHeadlessAndListsItsOptions) {
     const Process help = RunBinary("", "--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--headless", "--frames", "--screenshot", "--input", "--size", "--seed", "--data-dir",
-                               "--assets", "--help", "--version"})
+                               "--assets", "--trace", "--trace-every", "--help", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const Process run = RunBinary("SDL_VIDEODRIVER=offscreen", "--headless --frames 5 --data-dir '" + Path("data") +
@@ -313,6 +344,7 @@ TEST_F(AppTest, UnwritableOutputPathsStopTheGameBeforeAnyFrameWithTheReason) {
         {{"--screenshot", readOnly + "/last.png"},
          "--screenshot: \"" + readOnly + "/last.png\" is in the folder \"" + readOnly +
              "\", which cannot be written: Permission denied"},
+        {{"--trace", Path("shots")}, "--trace: \"" + Path("shots") + "\" is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
