@@ -14,7 +14,8 @@ XPageDots::XPageDots(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
 
 void XPageDots::CreatePageDots(int numDots) {
     JScreenObj::Create();
-    DestroyDots();
+    m_parts.Destroy();
+    m_baseDotOffsets.clear();
     if (numDots < 0) {
         Report("[ERROR] XPageDots.CreatePageDots: " + std::to_string(numDots) + " dots, none are made");
         numDots = 0;
@@ -80,12 +81,8 @@ void XPageDots::Show(bool bShow) {
     m_parts.Show(bShow);
 }
 
-void XPageDots::DestroyDots() {
+void XPageDots::Destroy() {
     m_parts.Destroy();
     m_baseDotOffsets.clear();
-}
-
-void XPageDots::Destroy() {
-    DestroyDots();
     JScreenObj::Destroy();
 }

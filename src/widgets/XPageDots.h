@@ -35,8 +35,6 @@ public:
     float BaseDotOffset(int index) const;
 
 protected:
-    void DestroyDots();
-
     std::unique_ptr<JSprite> m_spriteWhiteDot;
     std::vector<std::unique_ptr<JSprite>> m_spriteBaseDots;
     std::vector<float> m_baseDotOffsets;
