@@ -19,6 +19,7 @@
 #include "platform/HostLog.h"
 #include "platform/IRenderer.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/PrefFolderLock.h"
 #include "platform/SafeText.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OpenAlAudioDevice.h"
@@ -134,6 +135,14 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
             << SafeText::QuotePath(dataDir) << " " << why << "\n";
         return BAD_USAGE;
     }
+    // Held to the end of the run: two games on one folder would save over each other's changes.
+    const PrefFolderLock::Result folderLock = PrefFolderLock::Acquire(dataDir);
+    if (folderLock.inUse) {
+        err << PROGRAM << ": " << (options.dataDir.empty() ? "the data folder " : "--data-dir: ")
+            << SafeText::QuotePath(dataDir) << " is in use by another " << PROGRAM
+            << (folderLock.holder > 0 ? " (process " + std::to_string(folderLock.holder) + ")" : "") << "\n";
+        return BAD_USAGE;
+    }
     if (const std::string why = options.screenshot.empty() ? "" : OutputPath::CheckFile(options.screenshot);
         !why.empty()) {
         err << PROGRAM << ": --screenshot: " << SafeText::QuotePath(options.screenshot) << " " << why << "\n";
@@ -238,10 +247,11 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     }
     if (!screenshot.empty()) {
         host.DrawLastFrame();
-        if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot)) {
+        std::string why = "nothing draws";
+        if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot, &why)) {
             out << PROGRAM << ": last frame written to " << screenshot << "\n";
         } else {
-            err << PROGRAM << ": could not write the last frame to " << screenshot << "\n";
+            err << PROGRAM << ": could not write the last frame to " << screenshot << ": " << why << "\n";
             result = FAILED;
         }
     }

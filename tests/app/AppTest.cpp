@@ -17,6 +17,7 @@
 #include "platform/FilePrefStore.h"
 #include "platform/Host.h"
 #include "platform/HostSceneComponent.h"
+#include "platform/PrefFolderLock.h"
 
 namespace fs = std::filesystem;
 
@@ -365,4 +366,51 @@ TEST_F(AppTest, UnwritableOutputPathsStopTheGameBeforeAnyFrameWithTheReason) {
     EXPECT_NE(err.str().find("vorlu: cannot write the last frame to \"" + png + "\": it is a folder\n"), std::string::npos)
         << err.str();
     EXPECT_EQ(r.starts, 0);
+}
+
+namespace {
+// Asks at every frame and at the end whether a second game could lock the data folder.
+class LockProbeScene : public HostSceneComponent {
+public:
+    LockProbeScene(std::string folder, std::vector<bool>& inUse) : m_folder(std::move(folder)), m_inUse(inUse) {}
+    void OnSceneStart() override {}
+    void OnFrame(const HostFrame&) override { m_inUse.push_back(PrefFolderLock::Acquire(m_folder).inUse); }
+    void OnSceneEnd() override { m_inUse.push_back(PrefFolderLock::Acquire(m_folder).inUse); }
+
+private:
+    std::string m_folder;
+    std::vector<bool>& m_inUse;
+};
+}  // namespace
+
+TEST_F(AppTest, DataFolderIsLockedForTheWholeRun) {
+    std::vector<bool> inUse;
+    SceneTable table;
+    table.Add("Probe", [&](Host& host) {
+        host.CreateMainCamera();
+        return std::make_unique<LockProbeScene>(Path("data"), inUse);
+    });
+    ASSERT_EQ(Main({"--headless", "--frames", "3", "--data-dir", Path("data")}, table), App::OK) << err.str();
+    EXPECT_EQ(inUse, (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(PrefFolderLock::Acquire(Path("data")).lock) << "the lock ends with the run";
+}
+
+TEST_F(AppTest, SecondGameOnADataFolderSaysWhoHoldsItAndExitsBeforeItsFirstFrame) {
+    const std::string data = Path("data");
+    fs::create_directories(data);
+    {
+        const PrefFolderLock::Result held = PrefFolderLock::Acquire(data);
+        ASSERT_TRUE(held.lock);
+        const Process p = RunBinary("SDL_VIDEODRIVER=offscreen", "--headless --frames 5 --data-dir '" + data +
+                                                                     "' --screenshot '" + Path("run.png") + "'");
+        EXPECT_EQ(p.exitCode, 2);
+        EXPECT_EQ(p.err, "vorlu: --data-dir: \"" + data + "\" is in use by another vorlu (process " +
+                             std::to_string(::getpid()) + ")\n");
+        EXPECT_EQ(p.out, "");
+        EXPECT_FALSE(fs::exists(Path("run.png"))) << "no frame was played";
+        EXPECT_EQ(ReadFile((fs::path(data) / PrefFolderLock::kFileName).string()), std::to_string(::getpid()) + "\n");
+    }
+    // The lock file of a game that is gone blocks nobody.
+    const Process p = RunBinary("SDL_VIDEODRIVER=offscreen", "--headless --frames 5 --data-dir '" + data + "'");
+    EXPECT_EQ(p.exitCode, 0) << p.err;
 }
