@@ -26,12 +26,6 @@
 #include "widgets/XRoundButton.h"
 
 namespace {
-// Shows or hides every piece that is made.
-void ShowEach(bool bShow, std::initializer_list<JScreenObj*> pieces) {
-    for (JScreenObj* piece : pieces) {
-        if (piece) piece->Show(bShow);
-    }
-}
 // A readout at (x, y), laid out; its final x.
 float PlaceReadout(JScreenObj& readout, float x, float y) {
     readout.SetPos(x, y);
@@ -71,7 +65,40 @@ void ShowIf(JScreenObj* piece, bool bShow) {
 }  // namespace
 
 XGameEventEpisodeClear::XGameEventEpisodeClear(JSceneManager* sceneManager)
-    : XGameEventOverlay(sceneManager, FADE_OUT) {}
+    : XGameEventOverlay(sceneManager, FADE_OUT) {
+    // Listed for showing and releasing: each piece moves by its own rule, so the update and the
+    // layout below stay written out in their own order.
+    const unsigned walks = JPartList::SHOW;
+    m_parts.Add(m_spriteHeroBody, walks);
+    m_parts.Add(m_spriteHeroTail, walks);
+    m_parts.Add(m_spriteBackground, JPartList::NONE);
+    m_parts.Add(m_spriteScoreAttack, walks);
+    m_parts.Add(m_spriteTimeAttack, walks);
+    m_parts.Add(m_spriteComplete, walks);
+    for (size_t i = 0; i < 2; ++i) {
+        m_parts.Add(m_spriteHeroCorona[i], walks);
+        m_parts.Add(m_spriteFlaresHero[i], walks);
+        m_parts.Add(m_spriteFlaresRang[i], walks);
+    }
+    m_parts.Add(m_spriteEpisode, walks);
+    m_parts.Add(m_spriteCongrats, walks);
+    m_parts.Add(m_numDispEpisode, walks);
+    m_parts.Add(m_spriteNewRangMsg, walks);
+    m_parts.Add(m_spriteRang, walks);
+    m_parts.Add(m_spriteEpisodeUnlockedMsg, walks);
+    m_parts.Add(m_spriteScoreAttackUnlockedMsg, walks);
+    m_parts.Add(m_spriteTimeAttackUnlockedMsg, walks);
+    m_parts.Add(m_spriteAllMedalsMsg, walks);
+    m_parts.Add(m_spriteLock, walks);
+    m_parts.Add(m_spriteRangCorona, walks);
+    m_parts.Add(m_spriteMedal, walks);
+    m_parts.Add(m_spriteMedals, walks);
+    m_parts.Add(m_hudScore, walks);
+    m_parts.Add(m_hudTime, walks);
+    m_parts.Add(m_spriteNewRecord, walks);
+    m_parts.Add(m_spriteTrophy, walks);
+    m_parts.Add(m_buttonNext, walks);
+}
 
 XGameEventEpisodeClear::~XGameEventEpisodeClear() = default;
 
@@ -154,39 +181,6 @@ void XGameEventEpisodeClear::Create() {
     m_spriteTrophy->Create();
     m_buttonNext = MakeButton(static_cast<int>(XRoundButton::TYPE::ROUND), 603, nullptr);
     ChangeState(HIDDEN);
-}
-
-void XGameEventEpisodeClear::Destroy() {
-    WidgetParts::DestroyPart(m_spriteHeroBody);
-    WidgetParts::DestroyPart(m_spriteHeroTail);
-    DestroyBackdrop();
-    WidgetParts::DestroyPart(m_spriteScoreAttack);
-    WidgetParts::DestroyPart(m_spriteTimeAttack);
-    WidgetParts::DestroyPart(m_spriteComplete);
-    for (size_t i = 0; i < 2; ++i) {
-        WidgetParts::DestroyPart(m_spriteHeroCorona[i]);
-        WidgetParts::DestroyPart(m_spriteFlaresHero[i]);
-        WidgetParts::DestroyPart(m_spriteFlaresRang[i]);
-    }
-    WidgetParts::DestroyPart(m_spriteEpisode);
-    WidgetParts::DestroyPart(m_spriteCongrats);
-    WidgetParts::DestroyPart(m_numDispEpisode);
-    WidgetParts::DestroyPart(m_spriteNewRangMsg);
-    WidgetParts::DestroyPart(m_spriteRang);
-    WidgetParts::DestroyPart(m_spriteEpisodeUnlockedMsg);
-    WidgetParts::DestroyPart(m_spriteScoreAttackUnlockedMsg);
-    WidgetParts::DestroyPart(m_spriteTimeAttackUnlockedMsg);
-    WidgetParts::DestroyPart(m_spriteAllMedalsMsg);
-    WidgetParts::DestroyPart(m_spriteLock);
-    WidgetParts::DestroyPart(m_spriteRangCorona);
-    WidgetParts::DestroyPart(m_spriteMedal);
-    for (auto& medal : m_spriteMedals) WidgetParts::DestroyPart(medal);
-    WidgetParts::DestroyPart(m_hudScore);
-    WidgetParts::DestroyPart(m_hudTime);
-    WidgetParts::DestroyPart(m_spriteNewRecord);
-    WidgetParts::DestroyPart(m_spriteTrophy);
-    WidgetParts::DestroyPart(m_buttonNext);
-    XGameEventOverlay::Destroy();
 }
 
 // --- Results ---
@@ -515,21 +509,4 @@ void XGameEventEpisodeClear::TransformPieces() {
     m_spriteTrophy->SetPos(trophyX - 64.0f, m_posFinal.y - 84.0f);
     m_spriteTrophy->Transform();
     Place(m_buttonNext.get(), 0.0f, -315.0f);
-}
-
-void XGameEventEpisodeClear::ShowPieces(bool bShow) {
-    ShowEach(bShow, {m_spriteHeroBody.get(), m_spriteHeroTail.get(), m_spriteNewRangMsg.get(), m_spriteRang.get(),
-                     m_spriteEpisodeUnlockedMsg.get(), m_spriteScoreAttackUnlockedMsg.get(),
-                     m_spriteTimeAttackUnlockedMsg.get(), m_spriteAllMedalsMsg.get(), m_spriteLock.get(),
-                     m_spriteRangCorona.get(), m_spriteMedal.get(), m_spriteScoreAttack.get(),
-                     m_spriteTimeAttack.get(), m_spriteComplete.get(), m_spriteEpisode.get(), m_spriteCongrats.get(),
-                     m_numDispEpisode.get(), m_spriteNewRecord.get(), m_spriteTrophy.get(), m_buttonNext.get()});
-    for (auto& medal : m_spriteMedals) ShowIf(medal.get(), bShow);
-    for (size_t i = 0; i < 2; ++i) {
-        ShowIf(m_spriteHeroCorona[i].get(), bShow);
-        ShowIf(m_spriteFlaresHero[i].get(), bShow);
-        ShowIf(m_spriteFlaresRang[i].get(), bShow);
-    }
-    if (m_hudScore) m_hudScore->Show(bShow);
-    if (m_hudTime) m_hudTime->Show(bShow);
 }

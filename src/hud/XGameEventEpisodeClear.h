@@ -50,7 +50,6 @@ public:
     ~XGameEventEpisodeClear() override;
 
     void Create() override;
-    void Destroy() override;
     void StateUpdate(float deltaTime) override;
     void Start(int episodeCleared);
     void SetScreenMode(SCREENMODE screenMode);
@@ -73,7 +72,6 @@ public:
 protected:
     void UpdatePieces(float deltaTime) override;
     void TransformPieces() override;
-    void ShowPieces(bool bShow) override;
     void OnStateEnter() override;
     void StateExit() override;
 

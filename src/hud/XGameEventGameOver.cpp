@@ -28,7 +28,20 @@ namespace A = Atlas::HUDGame;
 constexpr float kTimeAtkFailedStep = 48.0f;
 }  // namespace
 
-XGameEventGameOver::XGameEventGameOver(JSceneManager* sceneManager) : XGameEventOverlay(sceneManager, FADE_OUT) {}
+XGameEventGameOver::XGameEventGameOver(JSceneManager* sceneManager) : XGameEventOverlay(sceneManager, FADE_OUT) {
+    m_parts.Add(m_spriteHeroBody);
+    // The tail swings after the others' step.
+    m_parts.Add(m_spriteHeroTail, JPartList::SHOW);
+    m_parts.Add(m_spriteBackground, JPartList::NONE);
+    m_parts.Add(m_spriteGameOver);
+    m_parts.Add(m_spriteStageFailed);
+    m_parts.Add(m_hudScore);
+    m_parts.Add(m_spriteNewRecord);
+    m_parts.Add(m_spriteTrophy);
+    m_parts.Add(m_spriteTimeAtkFailed);
+    m_parts.Add(m_buttonRetry);
+    m_parts.Add(m_buttonExit);
+}
 
 XGameEventGameOver::~XGameEventGameOver() = default;
 
@@ -58,21 +71,6 @@ void XGameEventGameOver::Create() {
     m_buttonRetry = MakeButton(static_cast<int>(XRoundButton::TYPE::ROUND), 603, &A::LabelRetry);
     m_buttonExit = MakeButton(static_cast<int>(XRoundButton::TYPE::ROUND), 604, &A::LabelExit);
     ChangeState(HIDDEN);
-}
-
-void XGameEventGameOver::Destroy() {
-    WidgetParts::DestroyPart(m_spriteHeroBody);
-    WidgetParts::DestroyPart(m_spriteHeroTail);
-    DestroyBackdrop();
-    WidgetParts::DestroyPart(m_spriteGameOver);
-    WidgetParts::DestroyPart(m_spriteStageFailed);
-    WidgetParts::DestroyPart(m_hudScore);
-    WidgetParts::DestroyPart(m_spriteNewRecord);
-    WidgetParts::DestroyPart(m_spriteTrophy);
-    WidgetParts::DestroyPart(m_spriteTimeAtkFailed);
-    WidgetParts::DestroyPart(m_buttonRetry);
-    WidgetParts::DestroyPart(m_buttonExit);
-    XGameEventOverlay::Destroy();
 }
 
 void XGameEventGameOver::Start(int episodeFailed) {
@@ -160,15 +158,7 @@ void XGameEventGameOver::UpdateInput() {
 }
 
 void XGameEventGameOver::UpdatePieces(float deltaTime) {
-    m_spriteHeroBody->Update(deltaTime);
-    m_spriteGameOver->Update(deltaTime);
-    m_spriteStageFailed->Update(deltaTime);
-    m_hudScore->Update(deltaTime);
-    m_spriteNewRecord->Update(deltaTime);
-    m_spriteTrophy->Update(deltaTime);
-    m_spriteTimeAtkFailed->Update(deltaTime);
-    m_buttonRetry->Update(deltaTime);
-    m_buttonExit->Update(deltaTime);
+    m_parts.Update(deltaTime);
     XHeroTailSwing::Apply(*m_spriteHeroTail, m_sceneManagerRef->SceneTime(), false, deltaTime);
 }
 
@@ -187,17 +177,4 @@ void XGameEventGameOver::TransformPieces() {
     Place(m_spriteTimeAtkFailed.get(), 0.0f, 235.0f);
     Place(m_buttonRetry.get(), 100.0f, -315.0f);
     Place(m_buttonExit.get(), -100.0f, -315.0f);
-}
-
-void XGameEventGameOver::ShowPieces(bool bShow) {
-    if (m_spriteHeroBody) m_spriteHeroBody->Show(bShow);
-    if (m_spriteHeroTail) m_spriteHeroTail->Show(bShow);
-    if (m_spriteGameOver) m_spriteGameOver->Show(bShow);
-    if (m_spriteStageFailed) m_spriteStageFailed->Show(bShow);
-    if (m_hudScore) m_hudScore->Show(bShow);
-    if (m_spriteNewRecord) m_spriteNewRecord->Show(bShow);
-    if (m_spriteTrophy) m_spriteTrophy->Show(bShow);
-    if (m_spriteTimeAtkFailed) m_spriteTimeAtkFailed->Show(bShow);
-    if (m_buttonRetry) m_buttonRetry->Show(bShow);
-    if (m_buttonExit) m_buttonExit->Show(bShow);
 }

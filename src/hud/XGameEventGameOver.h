@@ -30,7 +30,6 @@ public:
     ~XGameEventGameOver() override;
 
     void Create() override;
-    void Destroy() override;
     void StateUpdate(float deltaTime) override;
     void Start(int episodeFailed);
 
@@ -50,7 +49,6 @@ public:
 protected:
     void UpdatePieces(float deltaTime) override;
     void TransformPieces() override;
-    void ShowPieces(bool bShow) override;
     void OnStateEnter() override;
     void StateExit() override;
 

@@ -1,7 +1,5 @@
 #include "hud/XGameEventLevelUp.h"
 
-#include <initializer_list>
-
 #include "AtlasLayout.h"
 #include "bosses/XEffectLaserFlash.h"
 #include "framework/JAudioManager.h"
@@ -15,12 +13,6 @@
 #include "widgets/XBubbleSprite.h"
 
 namespace {
-// Shows or hides every piece that is made.
-void ShowEach(bool bShow, std::initializer_list<JScreenObj*> pieces) {
-    for (JScreenObj* piece : pieces) {
-        if (piece) piece->Show(bShow);
-    }
-}
 using L = XSpriteLayerNames;
 namespace A = Atlas::HUDGame;
 namespace P = Atlas::HUDParticle;
@@ -69,7 +61,25 @@ void PlaceAt(JScreenObj* piece, Vector2 anchor, Vector2 offset) {
 }
 }  // namespace
 
-XGameEventLevelUp::XGameEventLevelUp(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XGameEventLevelUp::XGameEventLevelUp(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    // Update runs by hand; the rangs, coronas, beams and flashes are placed on the hero after the
+    // rest is laid out; the alpha walk is the effects' own.
+    using P = JPartList;
+    m_parts.Add(m_spriteHeroBody, P::SHOW | P::TRANSFORM);
+    m_parts.Add(m_spriteHeroTail, P::SHOW);
+    m_parts.Add(m_spriteLevelUp, P::SHOW | P::TRANSFORM);
+    m_parts.Add(m_spriteLine, P::SHOW | P::TRANSFORM);
+    m_parts.Add(m_spriteFade, P::SHOW | P::TRANSFORM);
+    m_parts.Add(m_spriteRangL, P::SHOW);
+    m_parts.Add(m_spriteRangR, P::SHOW);
+    m_parts.Add(m_spriteCoronaL, P::SHOW | P::ALPHA);
+    m_parts.Add(m_spriteCoronaR, P::SHOW | P::ALPHA);
+    m_parts.Add(m_spriteFlashL, P::SHOW | P::ALPHA);
+    m_parts.Add(m_spriteFlashR, P::SHOW | P::ALPHA);
+    m_parts.Add(m_spriteLightningL, P::SHOW | P::ALPHA);
+    m_parts.Add(m_spriteLightningR, P::SHOW | P::ALPHA);
+    for (auto& layer : m_spriteBackEffects) m_parts.Add(layer, P::SHOW | P::TRANSFORM);
+}
 
 XGameEventLevelUp::~XGameEventLevelUp() = default;
 
@@ -105,9 +115,9 @@ void XGameEventLevelUp::Create() {
     m_spriteFlashR = MakeFlash(sm);
     m_spriteLightningL = MakeBeam(sm, 25.0f);
     m_spriteLightningR = MakeBeam(sm, -25.0f);
-    m_spriteBackEffects.clear();
+    for (auto& layer : m_spriteBackEffects) layer.clear();
     for (int i = 0; i < NUM_BACKLAYERS; ++i) {
-        std::vector<std::unique_ptr<JSprite>> layer;
+        auto& layer = m_spriteBackEffects[static_cast<size_t>(i)];
         for (int j = 0; j < NUM_BACKTILES; ++j) {
             auto tile = Make(sm, L::HUDPARTICLEBACK, kTileW, kTileH, P::LevelUpStreaks, -1);
             tile->SetUVSize(128, 128);
@@ -117,30 +127,12 @@ void XGameEventLevelUp::Create() {
                          static_cast<float>(j / BACKTILE_COUNT_X) * kTileH - kTileH);
             layer.push_back(std::move(tile));
         }
-        m_spriteBackEffects.push_back(std::move(layer));
     }
     SetState(HIDDEN, true);
 }
 
 void XGameEventLevelUp::Destroy() {
-    WidgetParts::DestroyPart(m_spriteHeroBody);
-    WidgetParts::DestroyPart(m_spriteHeroTail);
-    WidgetParts::DestroyPart(m_spriteLevelUp);
-    WidgetParts::DestroyPart(m_spriteLine);
-    WidgetParts::DestroyPart(m_spriteFade);
-    WidgetParts::DestroyPart(m_spriteRangL);
-    WidgetParts::DestroyPart(m_spriteRangR);
-    WidgetParts::DestroyPart(m_spriteCoronaL);
-    WidgetParts::DestroyPart(m_spriteCoronaR);
-    WidgetParts::DestroyPart(m_spriteFlashL);
-    WidgetParts::DestroyPart(m_spriteFlashR);
-    WidgetParts::DestroyPart(m_spriteLightningL);
-    WidgetParts::DestroyPart(m_spriteLightningR);
-    for (auto& layer : m_spriteBackEffects) {
-        for (auto& tile : layer) WidgetParts::DestroyPart(tile);
-        layer.clear();
-    }
-    m_spriteBackEffects.clear();
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
@@ -157,12 +149,7 @@ const XBulletLightning* XGameEventLevelUp::Lightning(int side) const {
 }
 
 void XGameEventLevelUp::SetEffectAlpha(float alpha) {
-    m_spriteCoronaL->SetAlpha(alpha);
-    m_spriteCoronaR->SetAlpha(alpha);
-    m_spriteFlashL->SetAlpha(alpha);
-    m_spriteFlashR->SetAlpha(alpha);
-    m_spriteLightningL->SetAlpha(alpha);
-    m_spriteLightningR->SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
 }
 
 void XGameEventLevelUp::SetBackAlpha(float ratio, bool bFadeIn) {
@@ -265,6 +252,8 @@ void XGameEventLevelUp::StateUpdate(float deltaTime) {
 void XGameEventLevelUp::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
     if (m_state == HIDDEN) return;
+    // By hand: the tail swings between the caption's step and the beams', an order the list (the
+    // order of release) cannot give.
     m_spriteHeroBody->Update(deltaTime);
     m_spriteLevelUp->Update(deltaTime);
     XHeroTailSwing::Apply(*m_spriteHeroTail, m_sceneManagerRef->SceneTime(), true, deltaTime);
@@ -286,13 +275,7 @@ void XGameEventLevelUp::Update(float deltaTime) {
 
 void XGameEventLevelUp::Transform() {
     JScreenObj::Transform();
-    m_spriteFade->Transform();
-    m_spriteLine->Transform();
-    m_spriteLevelUp->Transform();
-    m_spriteHeroBody->Transform();
-    for (auto& layer : m_spriteBackEffects) {
-        for (auto& tile : layer) tile->Transform();
-    }
+    m_parts.Transform();
     const Vector2 hero = m_spriteHeroBody->PosFinal();
     PlaceAt(m_spriteHeroTail.get(), hero, {5.0f, -140.0f});
     PlaceAt(m_spriteRangL.get(), hero, kRangL);
@@ -307,11 +290,5 @@ void XGameEventLevelUp::Transform() {
 
 void XGameEventLevelUp::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    ShowEach(bShow, {m_spriteHeroBody.get(), m_spriteHeroTail.get(), m_spriteLevelUp.get(), m_spriteLine.get(),
-                     m_spriteFade.get(), m_spriteRangL.get(), m_spriteRangR.get(), m_spriteCoronaL.get(),
-                     m_spriteCoronaR.get(), m_spriteFlashL.get(), m_spriteFlashR.get(), m_spriteLightningL.get(),
-                     m_spriteLightningR.get()});
-    for (auto& layer : m_spriteBackEffects) {
-        for (auto& tile : layer) tile->Show(bShow);
-    }
+    m_parts.Show(bShow);
 }

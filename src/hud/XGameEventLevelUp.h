@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 
 class JSprite;
@@ -77,9 +78,10 @@ private:
     std::unique_ptr<XEffectLaserFlash> m_spriteFlashR;
     std::unique_ptr<XBulletLightning> m_spriteLightningL;
     std::unique_ptr<XBulletLightning> m_spriteLightningR;
-    std::vector<std::vector<std::unique_ptr<JSprite>>> m_spriteBackEffects;
+    std::array<std::vector<std::unique_ptr<JSprite>>, NUM_BACKLAYERS> m_spriteBackEffects;
     float m_startPosY = 0.0f;
     float m_targetPosY = 0.0f;
     float m_startPosX = 0.0f;
     float m_targetPosX = 0.0f;
+    JPartList m_parts;
 };

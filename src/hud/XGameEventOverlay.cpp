@@ -24,7 +24,10 @@ void XGameEventOverlay::CreateBackdrop() {
     m_spriteBackground->SetAlpha(0.0f);
 }
 
-void XGameEventOverlay::DestroyBackdrop() { WidgetParts::DestroyPart(m_spriteBackground); }
+void XGameEventOverlay::Destroy() {
+    m_parts.Destroy();
+    JScreenObj::Destroy();
+}
 
 void XGameEventOverlay::StartSlide(bool bShowAll) {
     if (m_spriteBackground) m_spriteBackground->SetAlpha(0.0f);

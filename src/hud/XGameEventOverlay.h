@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -27,6 +28,8 @@ public:
     XGameEventOverlay(JSceneManager* sceneManager, int fadeOutState);
     ~XGameEventOverlay() override;
 
+    // Releases the listed pieces, the backdrop at its place among them.
+    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
     void Show(bool bShow) override;
@@ -37,7 +40,6 @@ public:
 
 protected:
     void CreateBackdrop();
-    void DestroyBackdrop();
     // Backdrop clear, position (640, 0), every piece shown when bShowAll, laid out, FADE_IN.
     void StartSlide(bool bShowAll);
     void ChangeState(int newState) { SetState(newState, true); }
@@ -45,10 +47,10 @@ protected:
     bool SlideIn();
     bool SlideOut();
 
-    // The overlay's own pieces, in its order.
-    virtual void UpdatePieces(float deltaTime) = 0;
+    // The overlay's own pieces: the listed ones unless the overlay moves them by its own rules.
+    virtual void UpdatePieces(float deltaTime) { m_parts.Update(deltaTime); }
     virtual void TransformPieces() = 0;
-    virtual void ShowPieces(bool bShow) = 0;
+    virtual void ShowPieces(bool bShow) { m_parts.Show(bShow); }
     virtual void OnStateEnter() {}
 
     // A piece at the overlay's final position plus offset, laid out.
@@ -62,6 +64,10 @@ protected:
     bool BackKeyDown() const;
 
     std::unique_ptr<JSprite> m_spriteBackground;
+    // Filled by the overlay in its constructor, in the order its pieces are released. The
+    // backdrop is listed there too, with no walk of the list (the overlay shows, lays out and
+    // scrolls it itself).
+    JPartList m_parts;
 
 private:
     int m_fadeOutState;

@@ -16,7 +16,15 @@ using L = XSpriteLayerNames;
 namespace A = Atlas::HUDGame;
 }  // namespace
 
-XGameEventPaused::XGameEventPaused(JSceneManager* sceneManager) : XGameEventOverlay(sceneManager, FADE_OUT) {}
+XGameEventPaused::XGameEventPaused(JSceneManager* sceneManager) : XGameEventOverlay(sceneManager, FADE_OUT) {
+    m_parts.Add(m_spriteHeroBody);
+    m_parts.Add(m_spriteBackground, JPartList::NONE);
+    m_parts.Add(m_spritePaused);
+    m_parts.Add(m_buttonResume);
+    m_parts.Add(m_buttonExit);
+    // The letters rise and rock by their own rules in the update.
+    m_parts.Add(m_spriteZZZ, JPartList::SHOW);
+}
 
 XGameEventPaused::~XGameEventPaused() = default;
 
@@ -32,17 +40,6 @@ void XGameEventPaused::Create() {
     m_spriteZZZ.clear();
     for (int i = 0; i < NUM_ZZZ; ++i) m_spriteZZZ.push_back(MakeSprite(L::HUDGAME, 48.0f, 48.0f, A::ZLetter, 604 + i));
     ChangeState(HIDDEN);
-}
-
-void XGameEventPaused::Destroy() {
-    WidgetParts::DestroyPart(m_spriteHeroBody);
-    DestroyBackdrop();
-    WidgetParts::DestroyPart(m_spritePaused);
-    WidgetParts::DestroyPart(m_buttonResume);
-    WidgetParts::DestroyPart(m_buttonExit);
-    for (auto& letter : m_spriteZZZ) WidgetParts::DestroyPart(letter);
-    m_spriteZZZ.clear();
-    XGameEventOverlay::Destroy();
 }
 
 void XGameEventPaused::Start() {
@@ -90,10 +87,7 @@ float XGameEventPaused::LetterAlpha(float cycle) {
 }
 
 void XGameEventPaused::UpdatePieces(float deltaTime) {
-    m_spriteHeroBody->Update(deltaTime);
-    m_spritePaused->Update(deltaTime);
-    m_buttonResume->Update(deltaTime);
-    m_buttonExit->Update(deltaTime);
+    m_parts.Update(deltaTime);
     UpdateLetters(deltaTime);
 }
 
@@ -121,12 +115,4 @@ void XGameEventPaused::TransformPieces() {
     Place(m_buttonExit.get(), -BUTTON_OFFSET_X, BUTTON_OFFSET_Y);
     // The letters were placed by the update; they follow the slide from there.
     for (auto& letter : m_spriteZZZ) letter->Transform();
-}
-
-void XGameEventPaused::ShowPieces(bool bShow) {
-    if (m_spriteHeroBody) m_spriteHeroBody->Show(bShow);
-    if (m_spritePaused) m_spritePaused->Show(bShow);
-    if (m_buttonResume) m_buttonResume->Show(bShow);
-    if (m_buttonExit) m_buttonExit->Show(bShow);
-    for (auto& letter : m_spriteZZZ) letter->Show(bShow);
 }

@@ -29,7 +29,6 @@ public:
     ~XGameEventPaused() override;
 
     void Create() override;
-    void Destroy() override;
     void StateUpdate(float deltaTime) override;
     void Start();
 
@@ -46,7 +45,6 @@ public:
 protected:
     void UpdatePieces(float deltaTime) override;
     void TransformPieces() override;
-    void ShowPieces(bool bShow) override;
     void OnStateEnter() override;
 
 private:

@@ -9,7 +9,6 @@
 #include "global/XSpriteLayerNames.h"
 #include "hud/XWeaponUpgradeBox.h"
 #include "play/XGameManager.h"
-#include "widgets/WidgetParts.h"
 
 namespace {
 using L = XSpriteLayerNames;
@@ -17,7 +16,14 @@ constexpr int kBoxDrawLayer = 600;
 }  // namespace
 
 XGameEventWeaponUpgrade::XGameEventWeaponUpgrade(JSceneManager* sceneManager)
-    : XGameEventOverlay(sceneManager, FADE_OUT) {}
+    : XGameEventOverlay(sceneManager, FADE_OUT) {
+    m_parts.Add(m_spriteBackground, JPartList::NONE);
+    m_parts.Add(m_upgradeBox);
+    // The star flies and the flash and the ring play by their own rules.
+    m_parts.Add(m_spriteStar, JPartList::SHOW);
+    m_parts.Add(m_spriteStarFlash, JPartList::SHOW);
+    m_parts.Add(m_ringEffect, JPartList::SHOW);
+}
 
 XGameEventWeaponUpgrade::~XGameEventWeaponUpgrade() = default;
 
@@ -37,15 +43,6 @@ void XGameEventWeaponUpgrade::Create() {
     m_ringEffect->SetColor(1.0f, 0.9f, 0.6f);
     m_ringEffect->SetAlpha(0.0f);
     ChangeState(HIDDEN);
-}
-
-void XGameEventWeaponUpgrade::Destroy() {
-    DestroyBackdrop();
-    WidgetParts::DestroyPart(m_upgradeBox);
-    WidgetParts::DestroyPart(m_spriteStar);
-    WidgetParts::DestroyPart(m_spriteStarFlash);
-    WidgetParts::DestroyPart(m_ringEffect);
-    XGameEventOverlay::Destroy();
 }
 
 void XGameEventWeaponUpgrade::Start() {
@@ -122,7 +119,7 @@ void XGameEventWeaponUpgrade::FinishUpgrade() {
 }
 
 void XGameEventWeaponUpgrade::UpdatePieces(float deltaTime) {
-    m_upgradeBox->Update(deltaTime);
+    m_parts.Update(deltaTime);
     UpdateRingEffect(deltaTime);
 }
 
@@ -147,11 +144,4 @@ void XGameEventWeaponUpgrade::UpdateRingEffect(float deltaTime) {
 
 void XGameEventWeaponUpgrade::TransformPieces() {
     Place(m_upgradeBox.get(), 0.0f, 0.0f);
-}
-
-void XGameEventWeaponUpgrade::ShowPieces(bool bShow) {
-    if (m_upgradeBox) m_upgradeBox->Show(bShow);
-    if (m_spriteStar) m_spriteStar->Show(bShow);
-    if (m_spriteStarFlash) m_spriteStarFlash->Show(bShow);
-    if (m_ringEffect) m_ringEffect->Show(bShow);
 }

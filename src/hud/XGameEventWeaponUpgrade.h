@@ -22,7 +22,6 @@ public:
     ~XGameEventWeaponUpgrade() override;
 
     void Create() override;
-    void Destroy() override;
     void StateUpdate(float deltaTime) override;
     void Start();
 
@@ -35,7 +34,6 @@ public:
 protected:
     void UpdatePieces(float deltaTime) override;
     void TransformPieces() override;
-    void ShowPieces(bool bShow) override;
     void OnStateEnter() override;
     void StateExit() override;
 

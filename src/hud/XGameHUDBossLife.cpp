@@ -14,7 +14,11 @@ constexpr int FRAME_FULL = 0;
 constexpr int FRAME_EMPTY = 1;
 }  // namespace
 
-XGameHUDBossLife::XGameHUDBossLife(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XGameHUDBossLife::XGameHUDBossLife(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    m_parts.Add(m_spriteLabel);
+    // The units show no animation of their own.
+    m_parts.Add(m_spriteLifeBars, JPartList::SHOW | JPartList::TRANSFORM);
+}
 
 float XGameHUDBossLife::ViewportWidth() const {
     return m_sceneManagerRef ? m_sceneManagerRef->ViewportSize().x : -HIDE_POS_X;
@@ -37,8 +41,7 @@ void XGameHUDBossLife::Create() {
 }
 
 void XGameHUDBossLife::Destroy() {
-    WidgetParts::DestroyPart(m_spriteLabel);
-    for (auto& unit : m_spriteLifeBars) WidgetParts::DestroyPart(unit);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
@@ -64,7 +67,7 @@ void XGameHUDBossLife::SetLife(int bossLife, int bossMaxLife) {
 
 void XGameHUDBossLife::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    if (m_state != HIDDEN && Built()) m_spriteLabel->Update(deltaTime);
+    if (m_state != HIDDEN) m_parts.Update(deltaTime);
 }
 
 void XGameHUDBossLife::Transform() {
@@ -80,15 +83,12 @@ void XGameHUDBossLife::Transform() {
             runX += halfWidth - UNIT_OVERLAP;
         }
     }
-    m_spriteLabel->Transform();
-    for (auto& unit : m_spriteLifeBars) unit->Transform();
+    m_parts.Transform();
 }
 
 void XGameHUDBossLife::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (!Built()) return;
-    m_spriteLabel->Show(bShow);
-    for (auto& unit : m_spriteLifeBars) unit->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XGameHUDBossLife::StateEnter() {

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -52,4 +53,5 @@ private:
     std::array<std::unique_ptr<JSprite>, MAX_LIFEBAR> m_spriteLifeBars;
     float m_startPosX = 0.0f;
     int m_unitLife = -1;
+    JPartList m_parts;
 };

@@ -9,7 +9,10 @@ namespace {
 constexpr float LABEL_OFFSET_Y = -3.0f;
 }  // namespace
 
-XGameHUDLevel::XGameHUDLevel(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XGameHUDLevel::XGameHUDLevel(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    m_parts.Add(m_spriteLabel);
+    m_parts.Add(m_numDispLevel);
+}
 
 void XGameHUDLevel::Create() {
     JScreenObj::Create();
@@ -27,8 +30,7 @@ void XGameHUDLevel::Create() {
 }
 
 void XGameHUDLevel::Destroy() {
-    WidgetParts::DestroyPart(m_spriteLabel);
-    WidgetParts::DestroyPart(m_numDispLevel);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
@@ -38,9 +40,7 @@ void XGameHUDLevel::SetLevel(int level) {
 
 void XGameHUDLevel::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    if (!m_spriteLabel) return;
-    m_spriteLabel->Update(deltaTime);
-    m_numDispLevel->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XGameHUDLevel::Transform() {
@@ -54,13 +54,10 @@ void XGameHUDLevel::Transform() {
         m_spriteLabel->Transform();
         return;
     }
-    m_numDispLevel->Transform();
-    m_spriteLabel->Transform();
+    m_parts.Transform();
 }
 
 void XGameHUDLevel::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (!m_spriteLabel) return;
-    m_spriteLabel->Show(bShow);
-    m_numDispLevel->Show(bShow);
+    m_parts.Show(bShow);
 }

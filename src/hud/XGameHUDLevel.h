@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "framework/JNumberDisplay.h"
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -30,4 +31,5 @@ public:
 private:
     std::unique_ptr<JSprite> m_spriteLabel;
     std::unique_ptr<JNumberDisplay> m_numDispLevel;
+    JPartList m_parts;
 };

@@ -19,7 +19,12 @@ constexpr int FRAME_EMPTY = 1;
 const Color RING_COLOR{1.0f, 0.9f, 0.6f, 1.0f};
 }  // namespace
 
-XGameHUDLife::XGameHUDLife(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XGameHUDLife::XGameHUDLife(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    m_parts.Add(m_spriteLabel);
+    // Update pumps the hearts and runs the ring itself.
+    m_parts.Add(m_spriteHearts, JPartList::SHOW | JPartList::TRANSFORM);
+    m_parts.Add(m_ringEffect, JPartList::SHOW | JPartList::TRANSFORM);
+}
 
 void XGameHUDLife::Create() {
     JScreenObj::Create();
@@ -41,9 +46,7 @@ void XGameHUDLife::Create() {
 }
 
 void XGameHUDLife::Destroy() {
-    WidgetParts::DestroyPart(m_spriteLabel);
-    for (auto& heart : m_spriteHearts) WidgetParts::DestroyPart(heart);
-    WidgetParts::DestroyPart(m_ringEffect);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
@@ -67,7 +70,7 @@ void XGameHUDLife::StartHeartRingEffect(int heartPosIndex) {
 void XGameHUDLife::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
     if (!m_bShown || !Built()) return;
-    m_spriteLabel->Update(deltaTime);
+    m_parts.Update(deltaTime);
     // In double: the scene time grows without bound, and only the phase within a beat counts.
     const double phase = std::fmod(static_cast<double>(m_sceneManagerRef->SceneTime()), HEARTPUMP_DURATION);
     const float pump =
@@ -105,15 +108,10 @@ void XGameHUDLife::Transform() {
         }
         m_ringEffect->SetPos(m_spriteHearts[static_cast<size_t>(m_ringEffectPos)]->Pos());
     }
-    m_spriteLabel->Transform();
-    for (auto& heart : m_spriteHearts) heart->Transform();
-    m_ringEffect->Transform();
+    m_parts.Transform();
 }
 
 void XGameHUDLife::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (!Built()) return;
-    m_spriteLabel->Show(bShow);
-    m_ringEffect->Show(bShow);
-    for (auto& heart : m_spriteHearts) heart->Show(bShow);
+    m_parts.Show(bShow);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -50,4 +51,5 @@ private:
     std::unique_ptr<JSprite> m_ringEffect;
     float m_ringEffectTimer = 0.0f;
     int m_ringEffectPos = 0;
+    JPartList m_parts;
 };

@@ -21,14 +21,20 @@ constexpr float TALL_SCREEN_DROP = 20.0f;
 constexpr float PAUSE_OVERHANG = 2.0f;
 constexpr float HEARTS_GAP = 9.0f;
 constexpr float LEVEL_GAP = 8.0f;
-
-template <class T>
-void Release(std::unique_ptr<T>& part) {
-    WidgetParts::DestroyPart(part);
-}
 }  // namespace
 
-XGameHUDManager::XGameHUDManager(JSceneManager* sceneManager) : m_sceneManagerRef(sceneManager) {}
+XGameHUDManager::XGameHUDManager(JSceneManager* sceneManager) : m_sceneManagerRef(sceneManager) {
+    m_parts.Add(m_controlBar);
+    m_parts.Add(m_buttonPause);
+    m_parts.Add(m_hudStage);
+    m_parts.Add(m_hudLevel);
+    m_parts.Add(m_hudExp);
+    m_parts.Add(m_hudScore);
+    m_parts.Add(m_hudTime);
+    m_parts.Add(m_hudLife);
+    m_parts.Add(m_hudBossLife);
+    m_parts.Add(m_hudPopupManager);
+}
 
 XGameHUDManager::~XGameHUDManager() { Destroy(); }
 
@@ -84,16 +90,7 @@ void XGameHUDManager::Create() {
 }
 
 void XGameHUDManager::Destroy() {
-    Release(m_controlBar);
-    Release(m_buttonPause);
-    Release(m_hudStage);
-    Release(m_hudLevel);
-    Release(m_hudExp);
-    Release(m_hudScore);
-    Release(m_hudTime);
-    Release(m_hudLife);
-    Release(m_hudBossLife);
-    Release(m_hudPopupManager);
+    m_parts.Destroy();
 }
 
 bool XGameHUDManager::IsBossStage() const {

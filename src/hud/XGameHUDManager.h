@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JSpriteButton.h"
 #include "game/XControlBar.h"
 #include "hud/XGameHUDBossLife.h"
@@ -83,4 +84,6 @@ private:
     float m_hudPosY = 0.0f;
     // A boss stage without a boss is reported once, not every frame.
     bool m_bReportedNoBoss = false;
+    // Released through it; the updates and the layout run by the game mode, in their own order.
+    JPartList m_parts;
 };

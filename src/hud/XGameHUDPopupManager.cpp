@@ -7,7 +7,6 @@
 #include "game/XGameLayers.h"
 #include "global/XGlobal.h"
 #include "hud/HUDFonts.h"
-#include "widgets/WidgetParts.h"
 
 namespace {
 // Each pool number stands in the list at most once.
@@ -16,6 +15,7 @@ constexpr size_t SLOT_LIST_CAPACITY = XGameHUDPopupManager::NUM_POPUPITEMS;
 
 XGameHUDPopupManager::XGameHUDPopupManager(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
     m_slotList.reserve(SLOT_LIST_CAPACITY);
+    m_parts.Add(m_popupObjList);
 }
 
 void XGameHUDPopupManager::Create() {
@@ -32,7 +32,7 @@ void XGameHUDPopupManager::Create() {
 }
 
 void XGameHUDPopupManager::Destroy() {
-    for (auto& popup : m_popupObjList) WidgetParts::DestroyPart(popup);
+    m_parts.Destroy();
     m_slotList.clear();
     JScreenObj::Destroy();
 }
@@ -42,8 +42,7 @@ const XPopupNumber* XGameHUDPopupManager::Popup(int index) const {
 }
 
 void XGameHUDPopupManager::Reset() {
-    for (auto& popup : m_popupObjList)
-        if (popup) popup->Show(false);
+    m_parts.Show(false);
     m_slotList.clear();
 }
 
@@ -85,12 +84,10 @@ void XGameHUDPopupManager::Update(float deltaTime) {
     }
     for (size_t k = 0; k < m_slotList.size(); ++k)
         m_popupObjList[static_cast<size_t>(m_slotList[k])]->SetTargetPosY(m_pos.y - LINE_SPACE * static_cast<float>(k));
-    for (auto& popup : m_popupObjList)
-        if (popup) popup->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XGameHUDPopupManager::Transform() {
     JScreenObj::Transform();
-    for (auto& popup : m_popupObjList)
-        if (popup) popup->Transform();
+    m_parts.Transform();
 }

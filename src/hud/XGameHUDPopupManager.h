@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "hud/XPopupNumber.h"
 
@@ -39,4 +40,5 @@ public:
 private:
     std::array<std::unique_ptr<XPopupNumber>, NUM_POPUPITEMS> m_popupObjList;
     std::vector<int> m_slotList;
+    JPartList m_parts;
 };

@@ -26,7 +26,10 @@ const Form LARGE{128.0f, 48.0f, XGameLayers::HUD_OVERLAY_READOUT_MIN, Atlas::HUD
 int ClampScore(int64_t score) { return static_cast<int>(std::clamp<int64_t>(score, 0, XGameHUDScore::MAX_SCORE)); }
 }  // namespace
 
-XGameHUDScore::XGameHUDScore(JSceneManager* sceneManager, bool bLarge) : JScreenObj(sceneManager), m_bLarge(bLarge) {}
+XGameHUDScore::XGameHUDScore(JSceneManager* sceneManager, bool bLarge) : JScreenObj(sceneManager), m_bLarge(bLarge) {
+    m_parts.Add(m_spriteLabel);
+    m_parts.Add(m_numDispScore);
+}
 
 void XGameHUDScore::Create() {
     JScreenObj::Create();
@@ -47,8 +50,7 @@ void XGameHUDScore::Create() {
 }
 
 void XGameHUDScore::Destroy() {
-    WidgetParts::DestroyPart(m_spriteLabel);
-    WidgetParts::DestroyPart(m_numDispScore);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
@@ -63,16 +65,12 @@ void XGameHUDScore::SetScore(int score) {
 }
 
 void XGameHUDScore::SetAlpha(float alpha) {
-    if (!m_spriteLabel) return;
-    m_spriteLabel->SetAlpha(alpha);
-    m_numDispScore->SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
 }
 
 void XGameHUDScore::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    if (!m_spriteLabel) return;
-    m_spriteLabel->Update(deltaTime);
-    m_numDispScore->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XGameHUDScore::Transform() {
@@ -84,13 +82,10 @@ void XGameHUDScore::Transform() {
             HUDFonts::PlaceLabelBeforeValue(*m_numDispScore, *m_spriteLabel, m_posFinal, form.labelGap, form.labelOffsetY);
         return;
     }
-    m_numDispScore->Transform();
-    m_spriteLabel->Transform();
+    m_parts.Transform();
 }
 
 void XGameHUDScore::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (!m_spriteLabel) return;
-    m_spriteLabel->Show(bShow);
-    m_numDispScore->Show(bShow);
+    m_parts.Show(bShow);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JRollNumberDisplay.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
@@ -44,4 +45,5 @@ private:
     float m_displayWidth = 0.0f;
     // Kept apart from the display so that the score is there before Create and after Destroy.
     int m_score = 0;
+    JPartList m_parts;
 };

@@ -12,7 +12,10 @@ constexpr float LABEL_OFFSET_Y = -3.0f;
 constexpr float LABEL_GAP = 1.0f;
 }  // namespace
 
-XGameHUDStage::XGameHUDStage(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XGameHUDStage::XGameHUDStage(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    m_parts.Add(m_spriteLabel);
+    m_parts.Add(m_textStage);
+}
 
 void XGameHUDStage::Create() {
     JScreenObj::Create();
@@ -29,8 +32,7 @@ void XGameHUDStage::Create() {
 }
 
 void XGameHUDStage::Destroy() {
-    WidgetParts::DestroyPart(m_spriteLabel);
-    WidgetParts::DestroyPart(m_textStage);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
@@ -43,9 +45,7 @@ void XGameHUDStage::SetStage(int episode, int stage) {
 
 void XGameHUDStage::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    if (!m_spriteLabel) return;
-    m_spriteLabel->Update(deltaTime);
-    m_textStage->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XGameHUDStage::Transform() {
@@ -61,13 +61,10 @@ void XGameHUDStage::Transform() {
         m_displayWidth = labelWidth + LABEL_GAP + m_textStage->GetDisplayWidth();
         return;
     }
-    m_spriteLabel->Transform();
-    m_textStage->Transform();
+    m_parts.Transform();
 }
 
 void XGameHUDStage::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (!m_spriteLabel) return;
-    m_spriteLabel->Show(bShow);
-    m_textStage->Show(bShow);
+    m_parts.Show(bShow);
 }

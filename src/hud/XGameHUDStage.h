@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 #include "framework/JTextDisplay.h"
@@ -33,4 +34,5 @@ private:
     std::unique_ptr<JSprite> m_spriteLabel;
     std::unique_ptr<JTextDisplay> m_textStage;
     float m_displayWidth = 0.0f;
+    JPartList m_parts;
 };

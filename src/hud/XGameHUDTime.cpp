@@ -24,7 +24,10 @@ const Form LARGE{100.0f, 48.0f, XGameLayers::HUD_OVERLAY_READOUT_MIN, Atlas::HUD
                  HUDFonts::NUMBER_LARGE, 3.0f, -5.0f};
 }  // namespace
 
-XGameHUDTime::XGameHUDTime(JSceneManager* sceneManager, bool bLarge) : JScreenObj(sceneManager), m_bLarge(bLarge) {}
+XGameHUDTime::XGameHUDTime(JSceneManager* sceneManager, bool bLarge) : JScreenObj(sceneManager), m_bLarge(bLarge) {
+    m_parts.Add(m_spriteLabel);
+    m_parts.Add(m_timeDispTime);
+}
 
 void XGameHUDTime::Create() {
     JScreenObj::Create();
@@ -44,8 +47,7 @@ void XGameHUDTime::Create() {
 }
 
 void XGameHUDTime::Destroy() {
-    WidgetParts::DestroyPart(m_spriteLabel);
-    WidgetParts::DestroyPart(m_timeDispTime);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
@@ -58,9 +60,9 @@ double XGameHUDTime::GetTime() const { return m_timeDispTime ? m_timeDispTime->T
 void XGameHUDTime::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
     if (!m_spriteLabel) return;
-    m_spriteLabel->Update(deltaTime);
+    // The clock runs before its display reads it; the caption's step is apart from both.
     if (m_bTimerOn) m_timeDispTime->AddTime(deltaTime);
-    m_timeDispTime->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XGameHUDTime::Transform() {
@@ -72,13 +74,10 @@ void XGameHUDTime::Transform() {
             HUDFonts::PlaceLabelBeforeValue(*m_timeDispTime, *m_spriteLabel, m_posFinal, form.labelGap, form.labelOffsetY);
         return;
     }
-    m_timeDispTime->Transform();
-    m_spriteLabel->Transform();
+    m_parts.Transform();
 }
 
 void XGameHUDTime::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (!m_spriteLabel) return;
-    m_spriteLabel->Show(bShow);
-    m_timeDispTime->Show(bShow);
+    m_parts.Show(bShow);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 #include "framework/JTimeDisplay.h"
@@ -36,4 +37,5 @@ private:
     std::unique_ptr<JTimeDisplay> m_timeDispTime;
     float m_displayWidth = 0.0f;
     bool m_bTimerOn = false;
+    JPartList m_parts;
 };

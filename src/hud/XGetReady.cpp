@@ -25,7 +25,11 @@ constexpr float NUMBER_GAP_WIDTH = -12.0f;
 constexpr std::string_view NUMBER_MAP = "0123456789";
 }  // namespace
 
-XGetReady::XGetReady(JSceneManager* sceneManager) : XStageBanner(sceneManager, START_DURATION, END_DURATION) {}
+XGetReady::XGetReady(JSceneManager* sceneManager) : XStageBanner(sceneManager, START_DURATION, END_DURATION) {
+    m_parts.Add(m_spriteGetReady);
+    m_parts.Add(m_spriteStage);
+    m_parts.Add(m_numDispStage);
+}
 
 void XGetReady::Create() {
     JScreenObj::Create();
@@ -55,26 +59,19 @@ void XGetReady::Create() {
 }
 
 void XGetReady::Destroy() {
-    WidgetParts::DestroyPart(m_spriteGetReady);
-    WidgetParts::DestroyPart(m_spriteStage);
-    WidgetParts::DestroyPart(m_numDispStage);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
 void XGetReady::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (!Built()) return;
-    m_spriteGetReady->Show(bShow);
-    m_spriteStage->Show(bShow);
-    m_numDispStage->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XGetReady::SetAlpha(float alpha) {
     m_alpha = alpha;
     if (!Built()) return;
-    m_spriteGetReady->SetAlpha(alpha);
-    m_spriteStage->SetAlpha(alpha);
-    m_numDispStage->SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
     m_numDispStage->Transform();
 }
 
@@ -86,9 +83,7 @@ void XGetReady::Start() {
 void XGetReady::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
     if (m_state == HIDDEN || !Built()) return;
-    m_spriteGetReady->Update(deltaTime);
-    m_spriteStage->Update(deltaTime);
-    m_numDispStage->Update(deltaTime);
+    m_parts.Update(deltaTime);
     Transform();
 }
 
@@ -98,9 +93,7 @@ void XGetReady::Transform() {
     m_spriteStage->SetPos(m_posFinal.x, m_posFinal.y + STAGE_LINE_Y);
     m_numDispStage->SetPos(m_posFinal.x, m_posFinal.y + STAGE_LINE_Y);
     m_spriteGetReady->SetPos(m_posFinal.x, m_posFinal.y + GETREADY_LINE_Y);
-    m_spriteStage->Transform();
-    m_numDispStage->Transform();
-    m_spriteGetReady->Transform();
+    m_parts.Transform();
 }
 
 void XGetReady::StateEnter() {

@@ -4,6 +4,7 @@
 #include "hud/XStageBanner.h"
 #include "widgets/XBubbleNumber.h"
 #include "widgets/XBubbleSprite.h"
+#include "framework/JPartList.h"
 
 // The banner that opens every stage: the stage caption with the stage number over the get-ready
 // caption, sliding in from the right, waiting with the get-ready voice, and sliding out to the
@@ -39,4 +40,5 @@ private:
     std::unique_ptr<XBubbleSprite> m_spriteStage;
     std::unique_ptr<XBubbleNumber> m_numDispStage;
     float m_alpha = 1.0f;
+    JPartList m_parts;
 };

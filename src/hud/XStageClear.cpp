@@ -11,7 +11,9 @@ constexpr float CAPTION_SIZE_Y = 80.0f;
 constexpr float CAPTION_LINE_Y = 140.0f;
 }  // namespace
 
-XStageClear::XStageClear(JSceneManager* sceneManager) : XStageBanner(sceneManager, START_DURATION, END_KEPT) {}
+XStageClear::XStageClear(JSceneManager* sceneManager) : XStageBanner(sceneManager, START_DURATION, END_KEPT) {
+    m_parts.Add(m_spriteStageClear);
+}
 
 void XStageClear::Create() {
     JScreenObj::Create();
@@ -23,24 +25,24 @@ void XStageClear::Create() {
 }
 
 void XStageClear::Destroy() {
-    WidgetParts::DestroyPart(m_spriteStageClear);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
 void XStageClear::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (m_spriteStageClear) m_spriteStageClear->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XStageClear::SetAlpha(float alpha) {
     m_alpha = alpha;
-    if (m_spriteStageClear) m_spriteStageClear->SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
 }
 
 void XStageClear::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
     if (m_state == HIDDEN || !m_spriteStageClear) return;
-    m_spriteStageClear->Update(deltaTime);
+    m_parts.Update(deltaTime);
     Transform();
 }
 

@@ -3,6 +3,7 @@
 
 #include "hud/XStageBanner.h"
 #include "widgets/XBubbleSprite.h"
+#include "framework/JPartList.h"
 
 // The banner of a cleared stage: its caption slides in from the right, waits and slides out to
 // the left, 2.5 s after Start, and the banner then stays at its end, off-screen, until it is
@@ -29,4 +30,5 @@ public:
 private:
     std::unique_ptr<XBubbleSprite> m_spriteStageClear;
     float m_alpha = 1.0f;
+    JPartList m_parts;
 };

@@ -17,7 +17,14 @@ constexpr int kLanguageBlockH = 360;
 constexpr const AtlasRegion* kIcons[XTutorial::NUM_PAGES] = {&T::Icon0, &T::Icon1, &T::Icon2, &T::Icon3, &T::Icon4};
 }  // namespace
 
-XTutorial::XTutorial(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XTutorial::XTutorial(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    // SetAlpha gives the frame, the button and the pages their own alphas.
+    const unsigned walks = JPartList::SHOW | JPartList::TRANSFORM | JPartList::UPDATE;
+    m_parts.Add(m_spriteFrame, walks);
+    m_parts.Add(m_buttonNext, walks);
+    m_parts.Add(m_spriteText, walks);
+    m_parts.Add(m_spriteIcon, walks);
+}
 
 XTutorial::~XTutorial() = default;
 
@@ -55,10 +62,7 @@ void XTutorial::Create() {
 }
 
 void XTutorial::Destroy() {
-    WidgetParts::DestroyPart(m_spriteFrame);
-    WidgetParts::DestroyPart(m_buttonNext);
-    for (auto& text : m_spriteText) WidgetParts::DestroyPart(text);
-    for (auto& icon : m_spriteIcon) WidgetParts::DestroyPart(icon);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
@@ -82,14 +86,7 @@ void XTutorial::SetAlpha(float frameAlpha, float contentsAlpha) {
 
 void XTutorial::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (m_spriteFrame) m_spriteFrame->Show(bShow);
-    if (m_buttonNext) m_buttonNext->Show(bShow);
-    for (auto& text : m_spriteText) {
-        if (text) text->Show(bShow);
-    }
-    for (auto& icon : m_spriteIcon) {
-        if (icon) icon->Show(bShow);
-    }
+    m_parts.Show(bShow);
 }
 
 void XTutorial::StateEnter() {
@@ -168,23 +165,15 @@ void XTutorial::StateUpdate(float /*deltaTime*/) {
 void XTutorial::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
     if (m_state == HIDDEN) return;
-    m_spriteFrame->Update(deltaTime);
-    m_buttonNext->Update(deltaTime);
-    for (auto& text : m_spriteText) text->Update(deltaTime);
-    for (auto& icon : m_spriteIcon) icon->Update(deltaTime);
+    m_parts.Update(deltaTime);
     Transform();
 }
 
 void XTutorial::Transform() {
     JScreenObj::Transform();
-    auto follow = [&](JScreenObj* piece) {
-        if (!piece) return;
-        piece->SetPos(m_posFinal);
-        piece->SetScale(m_scale);
-        piece->Transform();
-    };
-    follow(m_spriteFrame.get());
-    follow(m_buttonNext.get());
-    for (auto& text : m_spriteText) follow(text.get());
-    for (auto& icon : m_spriteIcon) follow(icon.get());
+    m_parts.ForEach(JPartList::TRANSFORM, [this](JScreenObj& piece) {
+        piece.SetPos(m_posFinal);
+        piece.SetScale(m_scale);
+        piece.Transform();
+    });
 }

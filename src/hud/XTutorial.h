@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 
 class JSprite;
@@ -57,4 +58,5 @@ private:
     std::array<std::unique_ptr<JSprite>, NUM_PAGES> m_spriteText;
     std::array<std::unique_ptr<JSprite>, NUM_PAGES> m_spriteIcon;
     int m_currentPage = -1;
+    JPartList m_parts;
 };

@@ -21,7 +21,17 @@ constexpr const AtlasRegion* kLabels[XWeaponUpgradeBox::NUM_STATUS] = {&A::Statu
 int Language() { return static_cast<int>(XGlobal::m_language); }
 }  // namespace
 
-XWeaponUpgradeBox::XWeaponUpgradeBox(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XWeaponUpgradeBox::XWeaponUpgradeBox(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    // Row by row, as the box has always been released; Transform lays the rows out itself.
+    m_parts.Add(m_pictureFrame);
+    m_parts.Add(m_spriteTitle);
+    m_parts.Add(m_spriteSubTitle);
+    for (int i = 0; i < NUM_STATUS; ++i) {
+        m_parts.Add(m_spriteStatusLabel[static_cast<size_t>(i)]);
+        m_parts.Add(m_buttonStatus[static_cast<size_t>(i)]);
+        m_parts.Add(m_spriteStar[static_cast<size_t>(i)]);
+    }
+}
 
 XWeaponUpgradeBox::~XWeaponUpgradeBox() = default;
 
@@ -62,14 +72,7 @@ void XWeaponUpgradeBox::Create() {
 }
 
 void XWeaponUpgradeBox::Destroy() {
-    WidgetParts::DestroyPart(m_pictureFrame);
-    WidgetParts::DestroyPart(m_spriteTitle);
-    WidgetParts::DestroyPart(m_spriteSubTitle);
-    for (int i = 0; i < NUM_STATUS; ++i) {
-        WidgetParts::DestroyPart(m_spriteStatusLabel[static_cast<size_t>(i)]);
-        WidgetParts::DestroyPart(m_buttonStatus[static_cast<size_t>(i)]);
-        for (auto& star : m_spriteStar[static_cast<size_t>(i)]) WidgetParts::DestroyPart(star);
-    }
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }
 
@@ -121,16 +124,10 @@ Vector2 XWeaponUpgradeBox::GetStartPosition(int statusIndex, int levelIndex) con
 
 void XWeaponUpgradeBox::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    m_pictureFrame->Update(deltaTime);
-    m_spriteTitle->Update(deltaTime);
-    m_spriteSubTitle->Update(deltaTime);
-    for (int i = 0; i < NUM_STATUS; ++i) {
-        m_spriteStatusLabel[static_cast<size_t>(i)]->Update(deltaTime);
-        XRoundButton& button = *m_buttonStatus[static_cast<size_t>(i)];
-        button.SetEnable(m_bEnabled && XGlobal::m_statusRang[static_cast<size_t>(i)] < MAX_STATUS_LEVEL);
-        button.Update(deltaTime);
-        for (auto& star : m_spriteStar[static_cast<size_t>(i)]) star->Update(deltaTime);
-    }
+    for (int i = 0; i < NUM_STATUS; ++i)
+        m_buttonStatus[static_cast<size_t>(i)]->SetEnable(m_bEnabled &&
+                                                         XGlobal::m_statusRang[static_cast<size_t>(i)] < MAX_STATUS_LEVEL);
+    m_parts.Update(deltaTime);
 }
 
 void XWeaponUpgradeBox::Transform() {
@@ -155,14 +152,5 @@ void XWeaponUpgradeBox::Transform() {
 
 void XWeaponUpgradeBox::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (m_pictureFrame) m_pictureFrame->Show(bShow);
-    if (m_spriteTitle) m_spriteTitle->Show(bShow);
-    if (m_spriteSubTitle) m_spriteSubTitle->Show(bShow);
-    for (int i = 0; i < NUM_STATUS; ++i) {
-        if (m_spriteStatusLabel[static_cast<size_t>(i)]) m_spriteStatusLabel[static_cast<size_t>(i)]->Show(bShow);
-        if (m_buttonStatus[static_cast<size_t>(i)]) m_buttonStatus[static_cast<size_t>(i)]->Show(bShow);
-        for (auto& star : m_spriteStar[static_cast<size_t>(i)]) {
-            if (star) star->Show(bShow);
-        }
-    }
+    m_parts.Show(bShow);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "global/XGlobal.h"
 
@@ -51,4 +52,5 @@ private:
     std::array<std::unique_ptr<XRoundButton>, NUM_STATUS> m_buttonStatus;
     std::array<std::array<std::unique_ptr<JSprite>, NUM_STARS>, NUM_STATUS> m_spriteStar;
     bool m_bEnabled = true;
+    JPartList m_parts;
 };

@@ -33,12 +33,4 @@ void SetLook(JSprite& sprite, float sizeX, float sizeY, const AtlasRegion& regio
 
 // The draw layer step layers above (below, when negative) a part's, kept within the int range.
 int DrawLayerAt(int drawLayer, int step);
-
-// Destroys and releases a part; nothing for one that was never made.
-template <class T>
-void DestroyPart(std::unique_ptr<T>& part) {
-    if (!part) return;
-    part->Destroy();
-    part.reset();
-}
 }  // namespace WidgetParts

@@ -4,20 +4,22 @@
 #include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
-XHUDProgressBar::XHUDProgressBar(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XHUDProgressBar::XHUDProgressBar(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    // The bar follows the frame in Transform.
+    m_parts.Add(m_spriteFrame, JPartList::SHOW | JPartList::UPDATE);
+    m_parts.Add(m_spriteBar, JPartList::SHOW | JPartList::UPDATE);
+}
 
 void XHUDProgressBar::Create() {
     JScreenObj::Create();
-    WidgetParts::DestroyPart(m_spriteFrame);
-    WidgetParts::DestroyPart(m_spriteBar);
+    m_parts.Destroy();
     m_spriteFrame = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDTITLE, FRAME_SIZE_X, FRAME_SIZE_Y,
                                             Atlas::HUDTitle::ProgressFrame);
     m_spriteFrame->SetAlignH(HALIGN::CENTER);
     m_spriteBar = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDTITLE, BAR_SIZE_X, FRAME_SIZE_Y,
                                           Atlas::HUDTitle::ProgressBar);
     m_spriteBar->SetAlignH(HALIGN::LEFT);
-    m_spriteFrame->Show(m_bShown);
-    m_spriteBar->Show(m_bShown);
+    m_parts.Show(m_bShown);
 }
 
 void XHUDProgressBar::SetProgressRate(float rate) {
@@ -36,8 +38,7 @@ void XHUDProgressBar::Update(float deltaTime) {
     else
         m_currentProgressRate = JTools::TranslateSmooth(m_currentProgressRate, m_targetProgressRate, DRAIN_SPEED,
                                                         DRAIN_MIN_DELTA, deltaTime);
-    if (m_spriteFrame) m_spriteFrame->Update(deltaTime);
-    if (m_spriteBar) m_spriteBar->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XHUDProgressBar::Transform() {
@@ -57,12 +58,10 @@ void XHUDProgressBar::Transform() {
 
 void XHUDProgressBar::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (m_spriteFrame) m_spriteFrame->Show(bShow);
-    if (m_spriteBar) m_spriteBar->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XHUDProgressBar::Destroy() {
-    WidgetParts::DestroyPart(m_spriteFrame);
-    WidgetParts::DestroyPart(m_spriteBar);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -39,4 +40,5 @@ protected:
     std::unique_ptr<JSprite> m_spriteBar;
     float m_targetProgressRate = 0.0f;
     float m_currentProgressRate = 0.0f;
+    JPartList m_parts;
 };

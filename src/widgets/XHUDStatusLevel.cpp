@@ -5,12 +5,14 @@
 #include "widgets/StatusDigits.h"
 #include "widgets/WidgetParts.h"
 
-XHUDStatusLevel::XHUDStatusLevel(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XHUDStatusLevel::XHUDStatusLevel(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    m_parts.Add(m_spriteLabel);
+    m_parts.Add(m_numDispLevel);
+}
 
 void XHUDStatusLevel::Create() {
     JScreenObj::Create();
-    WidgetParts::DestroyPart(m_spriteLabel);
-    WidgetParts::DestroyPart(m_numDispLevel);
+    m_parts.Destroy();
     m_spriteLabel = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDGAME, LABEL_SIZE_X, LABEL_SIZE_Y,
                                             Atlas::HUDGame::StatusLevelLabel);
     m_spriteLabel->SetAlignH(HALIGN::LEFT);
@@ -30,8 +32,7 @@ void XHUDStatusLevel::SetDrawLayer(int drawLayer) {
 
 void XHUDStatusLevel::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    if (m_spriteLabel) m_spriteLabel->Update(deltaTime);
-    if (m_numDispLevel) m_numDispLevel->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XHUDStatusLevel::Transform() {
@@ -47,18 +48,15 @@ void XHUDStatusLevel::Transform() {
         m_displayWidth = labelWidth + m_numDispLevel->GetDisplayWidth();
         return;
     }
-    m_spriteLabel->Transform();
-    m_numDispLevel->Transform();
+    m_parts.Transform();
 }
 
 void XHUDStatusLevel::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (m_spriteLabel) m_spriteLabel->Show(bShow);
-    if (m_numDispLevel) m_numDispLevel->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XHUDStatusLevel::Destroy() {
-    WidgetParts::DestroyPart(m_spriteLabel);
-    WidgetParts::DestroyPart(m_numDispLevel);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "framework/JNumberDisplay.h"
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -34,4 +35,5 @@ protected:
     std::unique_ptr<JSprite> m_spriteLabel;
     std::unique_ptr<JNumberDisplay> m_numDispLevel;
     float m_displayWidth = 0.0f;
+    JPartList m_parts;
 };

@@ -3,12 +3,16 @@
 #include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
-XHUDStatusRangCount::XHUDStatusRangCount(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XHUDStatusRangCount::XHUDStatusRangCount(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    m_parts.Add(m_spriteRangs);
+}
 
 void XHUDStatusRangCount::Create() {
     JScreenObj::Create();
     for (auto& icon : m_spriteRangs) {
-        WidgetParts::DestroyPart(icon);
+        // Each icon is released just before its successor is made, so that the successor takes
+        // its quad.
+        if (icon) icon->Destroy();
         icon = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDGAME, ICON_SIZE_X, ICON_SIZE_Y,
                                        Atlas::HUDGame::StatusRang);
         icon->SetAlignH(HALIGN::CENTER);
@@ -30,8 +34,7 @@ void XHUDStatusRangCount::SetDrawLayer(int drawLayer) {
 
 void XHUDStatusRangCount::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    for (auto& icon : m_spriteRangs)
-        if (icon) icon->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XHUDStatusRangCount::Transform() {
@@ -52,11 +55,10 @@ void XHUDStatusRangCount::Transform() {
 
 void XHUDStatusRangCount::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    for (auto& icon : m_spriteRangs)
-        if (icon) icon->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XHUDStatusRangCount::Destroy() {
-    for (auto& icon : m_spriteRangs) WidgetParts::DestroyPart(icon);
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -34,4 +35,5 @@ public:
 protected:
     std::array<std::unique_ptr<JSprite>, MAX_RANGS> m_spriteRangs;
     int m_numRangs = 0;
+    JPartList m_parts;
 };

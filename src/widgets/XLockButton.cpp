@@ -3,12 +3,15 @@
 #include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
-XLockButton::XLockButton(JSceneManager* sceneManager, TYPE type) : XRoundButton(sceneManager, type) {}
+XLockButton::XLockButton(JSceneManager* sceneManager, TYPE type) : XRoundButton(sceneManager, type) {
+    // Placed over the button in Transform.
+    m_overParts.Add(m_spriteLock, JPartList::SHOW | JPartList::UPDATE);
+}
 
 void XLockButton::Create(const std::string& spriteManagerName) {
     XRoundButton::Create(spriteManagerName);
     SetDisabledColor(LOCKED_COLOR);
-    WidgetParts::DestroyPart(m_spriteLock);
+    m_overParts.Destroy();
     m_spriteLock = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDTITLE, PADLOCK_SIZE, PADLOCK_SIZE,
                                            Atlas::HUDTitle::LockPadlock);
     m_spriteLock->SetAlpha(0.0f);
@@ -22,7 +25,7 @@ void XLockButton::SetLocked(bool bLocked) {
 
 void XLockButton::Update(float deltaTime) {
     XRoundButton::Update(deltaTime);
-    if (m_spriteLock) m_spriteLock->Update(deltaTime);
+    m_overParts.Update(deltaTime);
 }
 
 void XLockButton::Transform() {
@@ -37,10 +40,10 @@ void XLockButton::SetDrawLayer(int drawLayer) {
 
 void XLockButton::Show(bool bShow) {
     XRoundButton::Show(bShow);
-    if (m_spriteLock) m_spriteLock->Show(bShow);
+    m_overParts.Show(bShow);
 }
 
 void XLockButton::Destroy() {
-    WidgetParts::DestroyPart(m_spriteLock);
+    m_overParts.Destroy();
     XRoundButton::Destroy();
 }

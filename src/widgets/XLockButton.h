@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/JPartList.h"
 #include "widgets/XRoundButton.h"
 
 // A round button that can be locked: a locked button takes no input, wears a reddish tint and
@@ -33,4 +34,6 @@ public:
 protected:
     bool m_bLocked = false;
     std::unique_ptr<JSprite> m_spriteLock;
+    // Apart from the button's own list: released before the button's parts.
+    JPartList m_overParts;
 };

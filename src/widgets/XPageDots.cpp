@@ -6,11 +6,16 @@
 #include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
-XPageDots::XPageDots(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XPageDots::XPageDots(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    // Transform places the white dot on a base dot, so it lays them out itself.
+    m_parts.Add(m_spriteWhiteDot);
+    m_parts.Add(m_spriteBaseDots);
+}
 
 void XPageDots::CreatePageDots(int numDots) {
     JScreenObj::Create();
-    DestroyDots();
+    m_parts.Destroy();
+    m_baseDotOffsets.clear();
     if (numDots < 0) {
         Report("[ERROR] XPageDots.CreatePageDots: " + std::to_string(numDots) + " dots, none are made");
         numDots = 0;
@@ -47,8 +52,7 @@ void XPageDots::SetDrawLayer(int drawLayer) {
 
 void XPageDots::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    if (m_spriteWhiteDot) m_spriteWhiteDot->Update(deltaTime);
-    for (auto& dot : m_spriteBaseDots) dot->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XPageDots::Transform() {
@@ -74,18 +78,11 @@ void XPageDots::Transform() {
 
 void XPageDots::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (m_spriteWhiteDot) m_spriteWhiteDot->Show(bShow);
-    for (auto& dot : m_spriteBaseDots) dot->Show(bShow);
-}
-
-void XPageDots::DestroyDots() {
-    WidgetParts::DestroyPart(m_spriteWhiteDot);
-    for (auto& dot : m_spriteBaseDots) WidgetParts::DestroyPart(dot);
-    m_spriteBaseDots.clear();
-    m_baseDotOffsets.clear();
+    m_parts.Show(bShow);
 }
 
 void XPageDots::Destroy() {
-    DestroyDots();
+    m_parts.Destroy();
+    m_baseDotOffsets.clear();
     JScreenObj::Destroy();
 }

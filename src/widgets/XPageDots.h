@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -34,11 +35,10 @@ public:
     float BaseDotOffset(int index) const;
 
 protected:
-    void DestroyDots();
-
     std::unique_ptr<JSprite> m_spriteWhiteDot;
     std::vector<std::unique_ptr<JSprite>> m_spriteBaseDots;
     std::vector<float> m_baseDotOffsets;
     int m_selIndex = 0;
     bool m_bReportedSelIndex = false;
+    JPartList m_parts;
 };

@@ -10,7 +10,10 @@ int ClassOf(int index, int count) {
 }
 }  // namespace
 
-XPictureFrame::XPictureFrame(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XPictureFrame::XPictureFrame(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    m_parts.Add(m_spriteBackTiles);
+    m_parts.Add(m_spriteFrameTiles);
+}
 
 int XPictureFrame::PieceOf(int column, int row, JIntVector2 tileSize) {
     return 3 * ClassOf(row, tileSize.y) + ClassOf(column, tileSize.x);
@@ -18,7 +21,7 @@ int XPictureFrame::PieceOf(int column, int row, JIntVector2 tileSize) {
 
 void XPictureFrame::CreatePictureFrame(const std::string& spriteManagerName, JIntVector2 tileSize, bool bHasFrame) {
     JScreenObj::Create();
-    DestroyTiles();
+    m_parts.Destroy();
     if (tileSize.x < 0 || tileSize.y < 0 || tileSize.x > MAX_TILES_PER_SIDE || tileSize.y > MAX_TILES_PER_SIDE) {
         Report("[ERROR] XPictureFrame.CreatePictureFrame: " + std::to_string(tileSize.x) + " x " +
                std::to_string(tileSize.y) + " tiles, the frame is left empty");
@@ -74,29 +77,20 @@ void XPictureFrame::Update(float deltaTime) { JScreenObj::Update(deltaTime); }
 
 void XPictureFrame::Transform() {
     JScreenObj::Transform();
-    for (auto* tiles : {&m_spriteBackTiles, &m_spriteFrameTiles})
-        for (auto& tile : *tiles) {
-            tile->SetPos(m_posFinal);
-            tile->SetScale(m_scale);
-            tile->SetScaleOffset(m_scaleOffset);
-            tile->Transform();
-        }
+    m_parts.ForEach(JPartList::TRANSFORM, [this](JScreenObj& tile) {
+        tile.SetPos(m_posFinal);
+        tile.SetScale(m_scale);
+        tile.SetScaleOffset(m_scaleOffset);
+        tile.Transform();
+    });
 }
 
 void XPictureFrame::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    for (auto* tiles : {&m_spriteBackTiles, &m_spriteFrameTiles})
-        for (auto& tile : *tiles) tile->Show(bShow);
-}
-
-void XPictureFrame::DestroyTiles() {
-    for (auto* tiles : {&m_spriteBackTiles, &m_spriteFrameTiles}) {
-        for (auto& tile : *tiles) WidgetParts::DestroyPart(tile);
-        tiles->clear();
-    }
+    m_parts.Show(bShow);
 }
 
 void XPictureFrame::Destroy() {
-    DestroyTiles();
+    m_parts.Destroy();
     JScreenObj::Destroy();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/JIntVector2.h"
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 #include "platform/Color.h"
@@ -48,11 +49,10 @@ public:
     const std::vector<std::unique_ptr<JSprite>>& FrameTiles() const { return m_spriteFrameTiles; }
 
 protected:
-    void DestroyTiles();
-
     std::vector<std::unique_ptr<JSprite>> m_spriteBackTiles;
     std::vector<std::unique_ptr<JSprite>> m_spriteFrameTiles;
     JIntVector2 m_tileSize;
     Vector2 m_frameSize;
     std::string m_spriteManagerName;
+    JPartList m_parts;
 };

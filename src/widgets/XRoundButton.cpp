@@ -42,6 +42,11 @@ Vector2 XRoundButton::ButtonSize(TYPE type) { return ShapesOf(type).size; }
 float XRoundButton::RingSize(TYPE type) { return ShapesOf(type).ringSize; }
 
 XRoundButton::XRoundButton(JSceneManager* sceneManager, TYPE type) : JSpriteButton(sceneManager), m_type(type) {
+    // Each part is placed on the button by its own rule in Transform.
+    m_parts.Add(m_ringEffect, JPartList::SHOW);
+    m_parts.Add(m_spriteLabel, JPartList::SHOW | JPartList::ALPHA);
+    m_parts.Add(m_spriteCapLabel, JPartList::SHOW | JPartList::ALPHA | JPartList::COLOR);
+    m_parts.Add(m_spriteMedal, JPartList::SHOW | JPartList::ALPHA | JPartList::COLOR);
     const int i = static_cast<int>(type);
     if (i < 0 || i > 4) {
         Report("[ERROR] XRoundButton: no button type " + std::to_string(i) + ", a round one is made");
@@ -82,21 +87,21 @@ std::unique_ptr<JSprite> XRoundButton::MakeCaption(float sizeX, float sizeY, int
 
 void XRoundButton::AddLabel(int uvPosX, int uvPosY) {
     // A label added again replaces the first.
-    WidgetParts::DestroyPart(m_spriteLabel);
+    if (m_spriteLabel) m_spriteLabel->Destroy();
     m_spriteLabel = MakeCaption(LABEL_SIZE_X, LABEL_SIZE_Y, WidgetParts::DrawLayerAt(GetDrawLayer(), -1));
     const int64_t x = static_cast<int64_t>(uvPosX) + static_cast<int64_t>(LABEL_SIZE_X) * LanguageIndex();
     m_spriteLabel->SetUVPos(static_cast<int>(x), uvPosY);
 }
 
 void XRoundButton::AddCapLabel(int uvPosX, int uvPosY) {
-    WidgetParts::DestroyPart(m_spriteCapLabel);
+    if (m_spriteCapLabel) m_spriteCapLabel->Destroy();
     m_spriteCapLabel = MakeCaption(CAPLABEL_SIZE_X, CAPLABEL_SIZE_Y, WidgetParts::DrawLayerAt(GetDrawLayer(), 1));
     const int64_t y = static_cast<int64_t>(uvPosY) - static_cast<int64_t>(CAPLABEL_SIZE_Y) * LanguageIndex();
     m_spriteCapLabel->SetUVPos(uvPosX, static_cast<int>(y));
 }
 
 void XRoundButton::AddMedal(float medalPosX, float medalPosY, float rotation, int frameIndex) {
-    WidgetParts::DestroyPart(m_spriteMedal);
+    if (m_spriteMedal) m_spriteMedal->Destroy();
     m_spriteMedal = MakeCaption(MEDAL_SIZE_X, MEDAL_SIZE_Y, WidgetParts::DrawLayerAt(GetDrawLayer(), 2));
     WidgetParts::SetLook(*m_spriteMedal, MEDAL_SIZE_X, MEDAL_SIZE_Y, WidgetParts::MEDAL);
     m_spriteMedal->SetUVFrameIndex(frameIndex, false);
@@ -159,29 +164,23 @@ void XRoundButton::PlaceOverButton(JSprite& part, float alpha) const {
 
 void XRoundButton::Show(bool bShow) {
     JSpriteButton::Show(bShow);
-    for (JSprite* part : {m_ringEffect.get(), m_spriteLabel.get(), m_spriteCapLabel.get(), m_spriteMedal.get()})
-        if (part) part->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XRoundButton::SetAlpha(float alpha) {
     JSpriteButton::SetAlpha(alpha);
-    for (JSprite* part : {m_spriteLabel.get(), m_spriteCapLabel.get(), m_spriteMedal.get()})
-        if (part) part->SetAlpha(alpha);
+    m_parts.SetAlpha(alpha);
 }
 
 void XRoundButton::SetColor(float R, float G, float B) {
     JSpriteButton::SetColor(R, G, B);
-    for (JSprite* part : {m_spriteCapLabel.get(), m_spriteMedal.get()})
-        if (part) part->SetColor(R, G, B);
+    m_parts.SetColor(R, G, B);
 }
 
 void XRoundButton::SetDrawLayer(int drawLayer) { JSpriteButton::SetDrawLayer(drawLayer); }
 
 void XRoundButton::Destroy() {
-    WidgetParts::DestroyPart(m_ringEffect);
-    WidgetParts::DestroyPart(m_spriteLabel);
-    WidgetParts::DestroyPart(m_spriteCapLabel);
-    WidgetParts::DestroyPart(m_spriteMedal);
+    m_parts.Destroy();
     m_refPointMedal = -1;
     m_ringEffectTimer = 0.0f;
     JSpriteButton::Destroy();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/JPartList.h"
 #include "framework/JSpriteButton.h"
 
 // The push button of the menus and overlays: one of five shapes, swelling to 1.2 times its size
@@ -77,4 +78,5 @@ protected:
     float m_ringEffectTimer = 0.0f;
     int m_refPointMedal = -1;
     bool m_bShowMedal = false;
+    JPartList m_parts;
 };

@@ -3,13 +3,16 @@
 #include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
-XToggleButton::XToggleButton(JSceneManager* sceneManager) : XRoundButton(sceneManager, TYPE::ROUND) {}
+XToggleButton::XToggleButton(JSceneManager* sceneManager) : XRoundButton(sceneManager, TYPE::ROUND) {
+    // Placed over the button in Transform.
+    m_overParts.Add(m_spriteStopSign, JPartList::SHOW | JPartList::UPDATE);
+}
 
 void XToggleButton::Create(const std::string& spriteManagerName) {
     XRoundButton::Create(spriteManagerName);
     // A switch may be flipped again soon after a click.
     SetInputDisableDurationAfterClick(INPUT_DISABLE_DURATION_AFTER_CLICK);
-    WidgetParts::DestroyPart(m_spriteStopSign);
+    m_overParts.Destroy();
     m_spriteStopSign = WidgetParts::MakeSprite(m_sceneManagerRef, XSpriteLayerNames::HUDTITLE, STOPSIGN_SIZE,
                                                STOPSIGN_SIZE, Atlas::HUDTitle::StopSign);
     m_spriteStopSign->SetAlpha(0.0f);
@@ -18,7 +21,7 @@ void XToggleButton::Create(const std::string& spriteManagerName) {
 
 void XToggleButton::Update(float deltaTime) {
     XRoundButton::Update(deltaTime);
-    if (m_spriteStopSign) m_spriteStopSign->Update(deltaTime);
+    m_overParts.Update(deltaTime);
 }
 
 void XToggleButton::Transform() {
@@ -34,10 +37,10 @@ void XToggleButton::SetDrawLayer(int drawLayer) {
 
 void XToggleButton::Show(bool bShow) {
     XRoundButton::Show(bShow);
-    if (m_spriteStopSign) m_spriteStopSign->Show(bShow);
+    m_overParts.Show(bShow);
 }
 
 void XToggleButton::Destroy() {
-    WidgetParts::DestroyPart(m_spriteStopSign);
+    m_overParts.Destroy();
     XRoundButton::Destroy();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/JPartList.h"
 #include "widgets/XRoundButton.h"
 
 // A round on/off switch: a stop sign shows over it while it is off. The owner flips it with
@@ -35,4 +36,6 @@ public:
 protected:
     bool m_bToggleOn = true;
     std::unique_ptr<JSprite> m_spriteStopSign;
+    // Apart from the button's own list: released before the button's parts.
+    JPartList m_overParts;
 };
