@@ -28,7 +28,16 @@ void Place(JSprite& sprite, Vector2 pos, float rot) {
 }
 }  // namespace
 
-XTitleOverlayMain::XTitleOverlayMain(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {}
+XTitleOverlayMain::XTitleOverlayMain(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {
+    m_parts.Add(m_spriteTitle);
+    m_parts.Add(m_spriteSubTitle);
+    m_parts.Add(m_spriteWingL);
+    m_parts.Add(m_spriteWingR);
+    m_parts.Add(m_spriteHeroBody);
+    m_parts.Add(m_buttonPlay);
+    m_parts.Add(m_buttonSettings);
+    m_parts.Add(m_buttonInfo);
+}
 
 void XTitleOverlayMain::CreateParts() {
     const std::string layer = XSpriteLayerNames::HUDTITLE;
@@ -67,24 +76,11 @@ void XTitleOverlayMain::CreateParts() {
 }
 
 void XTitleOverlayMain::DestroyParts() {
-    TitleParts::Release(m_buttonInfo);
-    TitleParts::Release(m_buttonSettings);
-    TitleParts::Release(m_buttonPlay);
-    TitleParts::Release(m_spriteHeroBody);
-    TitleParts::Release(m_spriteWingR);
-    TitleParts::Release(m_spriteWingL);
-    TitleParts::Release(m_spriteSubTitle);
-    TitleParts::Release(m_spriteTitle);
     m_refPointWingL = -1;
     m_refPointWingR = -1;
 }
 
-void XTitleOverlayMain::UpdateParts(float deltaTime) {
-    for (JSprite* s : {m_spriteTitle.get(), m_spriteSubTitle.get(), m_spriteWingL.get(), m_spriteWingR.get(),
-                       m_spriteHeroBody.get()})
-        s->Update(deltaTime);
-    for (XRoundButton* b : {m_buttonPlay.get(), m_buttonSettings.get(), m_buttonInfo.get()}) b->Update(deltaTime);
-
+void XTitleOverlayMain::UpdateParts(float /*deltaTime*/) {
     // Scene time, not state time: the bobbing goes on seamlessly each time the menu reopens.
     const float t = m_sceneManagerRef->SceneTime();
     constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
@@ -110,13 +106,6 @@ void XTitleOverlayMain::TransformParts() {
     m_buttonSettings->SetPos(pos.x - kSideButtonX, pos.y + kButtonsY);
     m_buttonInfo->SetPos(pos.x + kSideButtonX, pos.y + kButtonsY);
     for (XRoundButton* b : {m_buttonPlay.get(), m_buttonSettings.get(), m_buttonInfo.get()}) b->Transform();
-}
-
-void XTitleOverlayMain::ShowParts(bool bShow) {
-    for (JSprite* s : {m_spriteTitle.get(), m_spriteSubTitle.get(), m_spriteWingL.get(), m_spriteWingR.get(),
-                       m_spriteHeroBody.get()})
-        s->Show(bShow);
-    for (XRoundButton* b : {m_buttonPlay.get(), m_buttonSettings.get(), m_buttonInfo.get()}) b->Show(bShow);
 }
 
 int XTitleOverlayMain::ReadButtons() {
