@@ -7,7 +7,6 @@
 #include "framework/JTools.h"
 #include "global/XGlobal.h"
 #include "global/XSpriteLayerNames.h"
-#include "title/TitleParts.h"
 
 XTitleOverlayEpisode::XTitleOverlayEpisode(JSceneManager* sceneManager)
     : XTitleOverlay(sceneManager, SLIDE::VERTICAL) {
