@@ -21,6 +21,11 @@ constexpr Vector2 kRefPointWingR{142.0f, -66.0f};
 constexpr Vector2 kWingOffset{78.0f, 116.0f};
 constexpr float kSubTitleOffsetY = 111.0f;
 
+void Place(JScreenObj& part, Vector2 pos) {
+    part.SetPos(pos);
+    part.Transform();
+}
+
 void Place(JSprite& sprite, Vector2 pos, float rot) {
     sprite.SetPos(pos);
     sprite.SetRotation(rot);
@@ -102,10 +107,9 @@ void XTitleOverlayMain::TransformParts() {
     Place(*m_spriteWingR, m_spriteTitle->GetRefPoint(m_refPointWingR), rot);
     m_spriteHeroBody->SetPos(pos.x, pos.y + kHeroY);
     m_spriteHeroBody->Transform();
-    m_buttonPlay->SetPos(pos.x, pos.y + kButtonsY);
-    m_buttonSettings->SetPos(pos.x - kSideButtonX, pos.y + kButtonsY);
-    m_buttonInfo->SetPos(pos.x + kSideButtonX, pos.y + kButtonsY);
-    for (XRoundButton* b : {m_buttonPlay.get(), m_buttonSettings.get(), m_buttonInfo.get()}) b->Transform();
+    Place(*m_buttonPlay, Vector2(pos.x, pos.y + kButtonsY));
+    Place(*m_buttonSettings, Vector2(pos.x - kSideButtonX, pos.y + kButtonsY));
+    Place(*m_buttonInfo, Vector2(pos.x + kSideButtonX, pos.y + kButtonsY));
 }
 
 int XTitleOverlayMain::ReadButtons() {
