@@ -139,8 +139,8 @@ TEST(JPartList, DestroyBackwardReleasesTheLastListedPieceFirstAndTheCompositeCan
         composite.tail[1].reset();
         composite.parts.DestroyBackward();
         // Within the array and the vector too, the last piece goes first; the gap is passed over.
-        EXPECT_EQ(composite.Take(), (Lines{"destroy beam", "destroy tail2", "destroy tail0", "destroy arm1", "destroy arm0",
-                                           "destroy head"}));
+        EXPECT_EQ(composite.Take(),
+                  (Lines{"destroy beam", "destroy tail2", "destroy tail0", "destroy arm1", "destroy arm0", "destroy head"}));
         EXPECT_TRUE(composite.tail.empty());
         EXPECT_FALSE(composite.arms[0]);
         EXPECT_FALSE(composite.head);
