@@ -42,7 +42,7 @@ void XTitleOverlayManager::Update(float deltaTime) {
 }
 
 void XTitleOverlayManager::Destroy() {
-    // Each screen is let go as soon as it is destroyed rather than after all of them: a destroyed
-    // screen holds nothing, so its going touches no one.
+    // A screen is deleted right after its own Destroy, not after the last one's: a destroyed
+    // screen holds nothing, so no one can tell.
     m_screens.Destroy();
 }

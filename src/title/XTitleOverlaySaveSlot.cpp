@@ -17,8 +17,8 @@ XTitleOverlaySaveSlot::XTitleOverlaySaveSlot(JSceneManager* sceneManager)
     : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {
     m_parts.Add(m_spriteSaveSlot);
     m_parts.Add(m_spriteText);
-    // Each box is updated right after its touch is read (UpdateParts), so a pick plays its sound
-    // before the later boxes move on.
+    // Each box is updated right after its touch is read (UpdateParts): a pick marks the boxes
+    // selected or not before the later ones take their colours from it.
     m_parts.Add(m_slotFrames, JPartList::ALL & ~JPartList::UPDATE);
 }
 

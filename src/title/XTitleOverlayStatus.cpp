@@ -123,7 +123,8 @@ void XTitleOverlayStatus::PrepareStart() {
 }
 
 void XTitleOverlayStatus::UpdateParts(float /*deltaTime*/) {
-    // After the medals' update, which reads nothing of their turn; the layout follows.
+    // Set after the medals' update, which does not read their turn, and before the layout, which
+    // does.
     const float t = m_sceneManagerRef->SceneTime();
     constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
     for (int k = 0; k < NUM_MEDALS; ++k)
