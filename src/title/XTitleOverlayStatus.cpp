@@ -49,7 +49,8 @@ XTitleOverlayStatus::XTitleOverlayStatus(JSceneManager* sceneManager) : XTitleOv
     m_parts.Add(m_hudLevel);
     m_parts.Add(m_hudExp);
     m_parts.Add(m_spriteWeaponStaus);
-    // Only as many boomerangs and medals show as were won (ShowParts).
+    // Only as many boomerangs and medals show as were won (ShowParts, after the stars: a sprite's
+    // show touches nothing but itself, so that they once came first is not seen).
     m_parts.Add(m_spriteRangs, JPartList::ALL & ~JPartList::SHOW);
     m_parts.Add(m_spriteMedals, JPartList::ALL & ~JPartList::SHOW);
     for (int i = 0; i < NUM_STATUS; ++i) {
