@@ -43,6 +43,10 @@ void JPartList::Destroy() {
     for (const Entry& e : m_entries) e.ops->release(e.slots);
 }
 
+void JPartList::DestroyBackward() {
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) it->ops->releaseBackward(it->slots);
+}
+
 std::size_t JPartList::Count() const {
     std::size_t count = 0;
     for (const Entry& e : m_entries) {

@@ -61,6 +61,10 @@ public:
     // Destroys and releases every listed piece in the listed order; vectors are left empty. The
     // slots stay listed, so a later Create can fill them again.
     void Destroy();
+    // The same, last listed piece first and a vector's or array's pieces last to first: for a
+    // composite that takes its pieces down in the reverse of the order it shows and updates them
+    // (the sprite layers hand freed quads out again last-freed-first, so the order is kept).
+    void DestroyBackward();
 
     // Every present piece that joins one of the walks in reach, in the listed order.
     template <class F>
@@ -83,6 +87,7 @@ private:
         std::size_t (*count)(const void* slots);
         JScreenObj* (*at)(const void* slots, std::size_t i);
         void (*release)(void* slots);
+        void (*releaseBackward)(void* slots);
         // Null where the piece's class has no such setter.
         void (*setAlpha)(JScreenObj& part, float alpha);
         void (*setColor)(JScreenObj& part, float R, float G, float B);
@@ -107,6 +112,7 @@ private:
         static std::size_t Count(const void*) { return 1; }
         static JScreenObj* At(const void* s, std::size_t) { return static_cast<const std::unique_ptr<T>*>(s)->get(); }
         static void Release(void* s) { ReleaseOne(*static_cast<std::unique_ptr<T>*>(s)); }
+        static void ReleaseBackward(void* s) { Release(s); }
     };
     template <class T, std::size_t N>
     struct Array {
@@ -116,6 +122,10 @@ private:
         static JScreenObj* At(const void* s, std::size_t i) { return (*static_cast<const Slots*>(s))[i].get(); }
         static void Release(void* s) {
             for (auto& slot : *static_cast<Slots*>(s)) ReleaseOne(slot);
+        }
+        static void ReleaseBackward(void* s) {
+            auto& slots = *static_cast<Slots*>(s);
+            for (auto it = slots.rbegin(); it != slots.rend(); ++it) ReleaseOne(*it);
         }
     };
     template <class T>
@@ -129,12 +139,17 @@ private:
             for (auto& slot : slots) ReleaseOne(slot);
             slots.clear();
         }
+        static void ReleaseBackward(void* s) {
+            auto& slots = *static_cast<Slots*>(s);
+            for (auto it = slots.rbegin(); it != slots.rend(); ++it) ReleaseOne(*it);
+            slots.clear();
+        }
     };
 
     template <class Kind>
     static constexpr Ops MakeOps() {
         using T = typename Kind::Part;
-        Ops ops{&Kind::Count, &Kind::At, &Kind::Release, nullptr, nullptr, nullptr};
+        Ops ops{&Kind::Count, &Kind::At, &Kind::Release, &Kind::ReleaseBackward, nullptr, nullptr, nullptr};
         if constexpr (requires(T& t) { t.SetAlpha(0.0f); })
             ops.setAlpha = [](JScreenObj& p, float a) { static_cast<T&>(p).SetAlpha(a); };
         if constexpr (requires(T& t) { t.SetColor(0.0f, 0.0f, 0.0f); })

@@ -31,12 +31,4 @@ std::unique_ptr<JSprite> MakeLanguageSprite(JSceneManager* sceneManager, const s
                                             float sizeY, const AtlasRegion& region, LANGUAGE_STEP step);
 // The frame of the region that holds the current language's version.
 int LanguageFrame(const AtlasRegion& region, LANGUAGE_STEP step);
-
-// Destroys and releases a part; nothing for one never made.
-template <class T>
-void Release(std::unique_ptr<T>& part) {
-    if (!part) return;
-    part->Destroy();
-    part.reset();
-}
 }  // namespace TitleParts

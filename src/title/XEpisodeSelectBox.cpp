@@ -37,7 +37,14 @@ void Place(JScreenObj& part, Vector2 pos) {
 }
 }  // namespace
 
-XEpisodeSelectBox::XEpisodeSelectBox(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XEpisodeSelectBox::XEpisodeSelectBox(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    // In the order made, the reverse of the destroy order.
+    m_parts.Add(m_pictureFrame);
+    m_parts.Add(m_spriteEpisode);
+    m_parts.Add(m_numDispEpisode);
+    m_parts.Add(m_spriteImage);
+    m_parts.Add(m_buttonPlay);
+}
 XEpisodeSelectBox::~XEpisodeSelectBox() = default;
 
 void XEpisodeSelectBox::CreateEpisodeBox(int episodeIndex) {
@@ -85,29 +92,15 @@ void XEpisodeSelectBox::Transform() {
 
 void XEpisodeSelectBox::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (!m_pictureFrame) return;
-    m_pictureFrame->Show(bShow);
-    m_spriteEpisode->Show(bShow);
-    m_numDispEpisode->Show(bShow);
-    m_spriteImage->Show(bShow);
-    m_buttonPlay->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XEpisodeSelectBox::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    if (!m_pictureFrame) return;
-    m_pictureFrame->Update(deltaTime);
-    m_spriteEpisode->Update(deltaTime);
-    m_numDispEpisode->Update(deltaTime);
-    m_spriteImage->Update(deltaTime);
-    m_buttonPlay->Update(deltaTime);
+    m_parts.Update(deltaTime);
 }
 
 void XEpisodeSelectBox::Destroy() {
-    TitleParts::Release(m_buttonPlay);
-    TitleParts::Release(m_spriteImage);
-    TitleParts::Release(m_numDispEpisode);
-    TitleParts::Release(m_spriteEpisode);
-    TitleParts::Release(m_pictureFrame);
+    m_parts.DestroyBackward();
     JScreenObj::Destroy();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 #include "widgets/XBubbleNumber.h"
@@ -37,5 +38,6 @@ private:
     std::unique_ptr<XBubbleNumber> m_numDispEpisode;
     std::unique_ptr<JSprite> m_spriteImage;
     std::unique_ptr<XLockButton> m_buttonPlay;
+    JPartList m_parts;
     Vector2 m_size;
 };

@@ -22,7 +22,14 @@ constexpr float kNumberPulse = 0.12f;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 }  // namespace
 
-XSaveSlotBox::XSaveSlotBox(JSceneManager* sceneManager) : JScreenObj(sceneManager) {}
+XSaveSlotBox::XSaveSlotBox(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+    // In the order made, the reverse of the destroy order.
+    m_parts.Add(m_pictureFrame);
+    m_parts.Add(m_numDispSlot);
+    m_parts.Add(m_hudLevel);
+    m_parts.Add(m_hudExp);
+    m_parts.Add(m_hudRangCount);
+}
 
 void XSaveSlotBox::CreateSaveSlotBox(int slotIndex) {
     JScreenObj::Create();
@@ -69,11 +76,7 @@ bool XSaveSlotBox::IsTouched() const {
 
 void XSaveSlotBox::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
-    m_pictureFrame->Update(deltaTime);
-    m_numDispSlot->Update(deltaTime);
-    m_hudLevel->Update(deltaTime);
-    m_hudExp->Update(deltaTime);
-    m_hudRangCount->Update(deltaTime);
+    m_parts.Update(deltaTime);
     const float t = m_sceneManagerRef->SceneTime();
     if (m_bSelected) {
         const float s = kNumberScale + kNumberPulse * std::sin(kTwoPi * t / kNumberPulsePeriod);
@@ -109,18 +112,10 @@ void XSaveSlotBox::Transform() {
 
 void XSaveSlotBox::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    m_pictureFrame->Show(bShow);
-    m_numDispSlot->Show(bShow);
-    m_hudLevel->Show(bShow);
-    m_hudExp->Show(bShow);
-    m_hudRangCount->Show(bShow);
+    m_parts.Show(bShow);
 }
 
 void XSaveSlotBox::Destroy() {
-    TitleParts::Release(m_hudRangCount);
-    TitleParts::Release(m_hudExp);
-    TitleParts::Release(m_hudLevel);
-    TitleParts::Release(m_numDispSlot);
-    TitleParts::Release(m_pictureFrame);
+    m_parts.DestroyBackward();
     JScreenObj::Destroy();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "framework/JNumberDisplay.h"
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "platform/Color.h"
 #include "widgets/XHUDStatusExp.h"
@@ -49,5 +50,6 @@ private:
     std::unique_ptr<XHUDStatusLevel> m_hudLevel;
     std::unique_ptr<XHUDStatusExp> m_hudExp;
     std::unique_ptr<XHUDStatusRangCount> m_hudRangCount;
+    JPartList m_parts;
     bool m_bSelected = false;
 };

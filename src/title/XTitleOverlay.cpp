@@ -8,7 +8,13 @@
 #include "title/XTitleOverlayManager.h"
 
 XTitleOverlay::XTitleOverlay(JSceneManager* sceneManager, SLIDE slide, int fadeOutState)
-    : JScreenObj(sceneManager), m_slide(slide), m_fadeOutState(fadeOutState) {}
+    : JScreenObj(sceneManager), m_slide(slide), m_fadeOutState(fadeOutState) {
+    // The band keeps the alpha of the slide and is laid out once, when made. It was once updated
+    // after the back button; a plain sprite's update touches nothing but itself, so no one sees it
+    // go first. Destroyed after the button, as before.
+    m_parts.Add(m_spriteFade, JPartList::SHOW | JPartList::UPDATE);
+    m_parts.Add(m_buttonBack, JPartList::SHOW | JPartList::UPDATE);
+}
 
 XTitleOverlay::~XTitleOverlay() = default;
 
@@ -20,8 +26,7 @@ void XTitleOverlay::Create() {
 
 void XTitleOverlay::Destroy() {
     DestroyParts();
-    TitleParts::Release(m_buttonBack);
-    TitleParts::Release(m_spriteFade);
+    m_parts.DestroyBackward();
     JScreenObj::Destroy();
 }
 
@@ -62,8 +67,7 @@ void XTitleOverlay::Start() {
 void XTitleOverlay::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
     if (m_state == HIDDEN) return;
-    if (m_buttonBack) m_buttonBack->Update(deltaTime);
-    if (m_spriteFade) m_spriteFade->Update(deltaTime);
+    m_parts.Update(deltaTime);
     UpdateParts(deltaTime);
     Transform();
 }
@@ -79,8 +83,7 @@ void XTitleOverlay::Transform() {
 
 void XTitleOverlay::Show(bool bShow) {
     JScreenObj::Show(bShow);
-    if (m_spriteFade) m_spriteFade->Show(bShow);
-    if (m_buttonBack) m_buttonBack->Show(bShow);
+    m_parts.Show(bShow);
     ShowParts(bShow);
 }
 

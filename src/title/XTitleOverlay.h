@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 #include "widgets/XRoundButton.h"
@@ -10,6 +11,9 @@
 // title's state machine reads the result. The slide runs sideways (the episode carousel's
 // vertically) and the state after INPUT is FADE_OUT (one later on a screen with an extra state).
 // A screen may own a darkening band, which stays put while the screen slides, and a back button.
+// The band and the back button head the screen's part list, and each screen lists its own pieces
+// after them in its constructor, in the order they are shown and updated; they are destroyed in
+// the reverse of that order. Pieces stand relative to one another, so each screen places them.
 class XTitleOverlay : public JScreenObj {
 public:
     enum STATE : int { HIDDEN = 0, FADE_IN = 1, INPUT = 2 };
@@ -30,7 +34,8 @@ public:
 
     void Create() override;
     void Destroy() override;
-    // State time and state update, then (unless hidden) the parts and the layout.
+    // State time and state update, then (unless hidden) the listed parts, the screen's own
+    // per-frame work and the layout.
     void Update(float deltaTime) override;
     void Transform() override;
     void Show(bool bShow) override;
@@ -48,12 +53,15 @@ public:
 
 protected:
     virtual void CreateParts() = 0;
-    virtual void DestroyParts() = 0;
+    // Before the listed parts are destroyed.
+    virtual void DestroyParts() {}
     // Refreshes what the screen shows from the game-wide state before it slides in.
     virtual void PrepareStart() {}
-    virtual void UpdateParts(float deltaTime) = 0;
+    // After the listed parts are updated.
+    virtual void UpdateParts(float /*deltaTime*/) {}
     virtual void TransformParts() = 0;
-    virtual void ShowParts(bool bShow) = 0;
+    // After the listed parts are shown or hidden.
+    virtual void ShowParts(bool /*bShow*/) {}
     // In INPUT, after the back button and the back key: the result of the first of the screen's
     // buttons clicked, in its priority order; RESULT_NONE while none is.
     virtual int ReadButtons() = 0;
@@ -68,6 +76,7 @@ protected:
 
     std::unique_ptr<JSprite> m_spriteFade;
     std::unique_ptr<XRoundButton> m_buttonBack;
+    JPartList m_parts;
 
 private:
     void StateUpdate_FadeIn();

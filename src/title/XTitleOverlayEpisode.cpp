@@ -7,10 +7,14 @@
 #include "framework/JTools.h"
 #include "global/XGlobal.h"
 #include "global/XSpriteLayerNames.h"
-#include "title/TitleParts.h"
 
 XTitleOverlayEpisode::XTitleOverlayEpisode(JSceneManager* sceneManager)
-    : XTitleOverlay(sceneManager, SLIDE::VERTICAL) {}
+    : XTitleOverlay(sceneManager, SLIDE::VERTICAL) {
+    // The dots and the cards are updated after the drag has moved the row (UpdateParts).
+    m_parts.Add(m_pageDots, JPartList::ALL & ~JPartList::UPDATE);
+    m_parts.Add(m_episodeBoxList, JPartList::ALL & ~JPartList::UPDATE);
+    m_cards.Add(m_episodeBoxList);
+}
 
 float XTitleOverlayEpisode::EpisodeOffset(int index) const {
     return (index >= 0 && index < static_cast<int>(m_episodeOffsets.size())) ? m_episodeOffsets[index] : 0.0f;
@@ -37,10 +41,8 @@ void XTitleOverlayEpisode::CreateParts() {
 }
 
 void XTitleOverlayEpisode::DestroyParts() {
-    for (auto& box : m_episodeBoxList) TitleParts::Release(box);
-    m_episodeBoxList.clear();
+    m_cards.Destroy();
     m_episodeOffsets.clear();
-    TitleParts::Release(m_pageDots);
 }
 
 void XTitleOverlayEpisode::PrepareStart() {
@@ -101,7 +103,7 @@ void XTitleOverlayEpisode::UpdateParts(float deltaTime) {
     for (auto& box : m_episodeBoxList) box->ButtonPlay()->SetInputEnabled(std::fabs(box->PosFinal().x) < PLAY_REACH);
     m_pageDots->SetSelIndex(m_selectedEpisode);
     m_pageDots->Update(deltaTime);
-    for (auto& box : m_episodeBoxList) box->Update(deltaTime);
+    m_cards.Update(deltaTime);
     m_bDragAreaTouchedLast = bTouched;
 }
 
@@ -113,11 +115,6 @@ void XTitleOverlayEpisode::TransformParts() {
         m_episodeBoxList[i]->SetPos(pos.x + m_dragOffset + m_episodeOffsets[i], pos.y + CARDS_Y);
         m_episodeBoxList[i]->Transform();
     }
-}
-
-void XTitleOverlayEpisode::ShowParts(bool bShow) {
-    if (m_pageDots) m_pageDots->Show(bShow);
-    for (auto& box : m_episodeBoxList) box->Show(bShow);
 }
 
 int XTitleOverlayEpisode::ReadButtons() {

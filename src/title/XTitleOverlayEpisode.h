@@ -46,7 +46,6 @@ protected:
     void PrepareStart() override;
     void UpdateParts(float deltaTime) override;
     void TransformParts() override;
-    void ShowParts(bool bShow) override;
     int ReadButtons() override;
     void StateEnter_FadeOut() override;
 
@@ -55,6 +54,9 @@ private:
 
     std::unique_ptr<XPageDots> m_pageDots;
     std::vector<std::unique_ptr<XEpisodeSelectBox>> m_episodeBoxList;
+    // The cards alone: they are updated apart from the rest, and destroyed first to last ahead of
+    // the dots, where the screen's list would take them last to first.
+    JPartList m_cards;
     std::vector<float> m_episodeOffsets;
     float m_dragOffset = 0.0f;
     bool m_bDragAreaTouchedLast = false;

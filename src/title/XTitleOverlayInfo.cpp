@@ -27,7 +27,16 @@ void Place(T& part, Vector2 base, Vector2 offset) {
 }  // namespace
 
 XTitleOverlayInfo::XTitleOverlayInfo(JSceneManager* sceneManager)
-    : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL, FADE_OUT) {}
+    : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL, FADE_OUT) {
+    // In the order made, the reverse of the destroy order. The caption was once updated and shown
+    // before the picture; a plain sprite's update and show touch nothing but itself, so no one
+    // sees the picture go first.
+    m_parts.Add(m_spriteAboutScreen);
+    m_parts.Add(m_spriteTitle);
+    m_parts.Add(m_textVersion);
+    m_parts.Add(m_buttonWebsite);
+    m_parts.Add(m_buttonMoreGames);
+}
 
 const char* XTitleOverlayInfo::MoreGamesURL() { return XGlobal::URL_OTHERAPPS; }
 
@@ -60,25 +69,9 @@ void XTitleOverlayInfo::CreateParts() {
     TitleParts::SetUpButton(*m_buttonMoreGames, title, 100, &Atlas::HUDTitle::LabelMoreGames);
 }
 
-void XTitleOverlayInfo::DestroyParts() {
-    TitleParts::Release(m_buttonMoreGames);
-    TitleParts::Release(m_buttonWebsite);
-    TitleParts::Release(m_textVersion);
-    TitleParts::Release(m_spriteTitle);
-    TitleParts::Release(m_spriteAboutScreen);
-}
-
 void XTitleOverlayInfo::PrepareStart() {
     m_textVersion->SetText(std::to_string(XGlobal::VERSION_MAJOR) + "." + std::to_string(XGlobal::VERSION_MINOR) + "." +
                            std::to_string(XGlobal::VERSION_MINI));
-}
-
-void XTitleOverlayInfo::UpdateParts(float deltaTime) {
-    m_spriteTitle->Update(deltaTime);
-    m_spriteAboutScreen->Update(deltaTime);
-    m_textVersion->Update(deltaTime);
-    m_buttonWebsite->Update(deltaTime);
-    m_buttonMoreGames->Update(deltaTime);
 }
 
 void XTitleOverlayInfo::TransformParts() {
@@ -89,14 +82,6 @@ void XTitleOverlayInfo::TransformParts() {
     Place(*m_textVersion, about, kVersionFromAbout);
     Place(*m_buttonWebsite, pos, kWebsite);
     Place(*m_buttonMoreGames, pos, kMoreGames);
-}
-
-void XTitleOverlayInfo::ShowParts(bool bShow) {
-    m_spriteTitle->Show(bShow);
-    m_spriteAboutScreen->Show(bShow);
-    m_textVersion->Show(bShow);
-    m_buttonWebsite->Show(bShow);
-    m_buttonMoreGames->Show(bShow);
 }
 
 void XTitleOverlayInfo::SetButtonsInput(bool bEnabled) {

@@ -21,6 +21,11 @@ constexpr Vector2 kRefPointWingR{142.0f, -66.0f};
 constexpr Vector2 kWingOffset{78.0f, 116.0f};
 constexpr float kSubTitleOffsetY = 111.0f;
 
+void Place(JScreenObj& part, Vector2 pos) {
+    part.SetPos(pos);
+    part.Transform();
+}
+
 void Place(JSprite& sprite, Vector2 pos, float rot) {
     sprite.SetPos(pos);
     sprite.SetRotation(rot);
@@ -28,7 +33,16 @@ void Place(JSprite& sprite, Vector2 pos, float rot) {
 }
 }  // namespace
 
-XTitleOverlayMain::XTitleOverlayMain(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {}
+XTitleOverlayMain::XTitleOverlayMain(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {
+    m_parts.Add(m_spriteTitle);
+    m_parts.Add(m_spriteSubTitle);
+    m_parts.Add(m_spriteWingL);
+    m_parts.Add(m_spriteWingR);
+    m_parts.Add(m_spriteHeroBody);
+    m_parts.Add(m_buttonPlay);
+    m_parts.Add(m_buttonSettings);
+    m_parts.Add(m_buttonInfo);
+}
 
 void XTitleOverlayMain::CreateParts() {
     const std::string layer = XSpriteLayerNames::HUDTITLE;
@@ -67,24 +81,11 @@ void XTitleOverlayMain::CreateParts() {
 }
 
 void XTitleOverlayMain::DestroyParts() {
-    TitleParts::Release(m_buttonInfo);
-    TitleParts::Release(m_buttonSettings);
-    TitleParts::Release(m_buttonPlay);
-    TitleParts::Release(m_spriteHeroBody);
-    TitleParts::Release(m_spriteWingR);
-    TitleParts::Release(m_spriteWingL);
-    TitleParts::Release(m_spriteSubTitle);
-    TitleParts::Release(m_spriteTitle);
     m_refPointWingL = -1;
     m_refPointWingR = -1;
 }
 
-void XTitleOverlayMain::UpdateParts(float deltaTime) {
-    for (JSprite* s : {m_spriteTitle.get(), m_spriteSubTitle.get(), m_spriteWingL.get(), m_spriteWingR.get(),
-                       m_spriteHeroBody.get()})
-        s->Update(deltaTime);
-    for (XRoundButton* b : {m_buttonPlay.get(), m_buttonSettings.get(), m_buttonInfo.get()}) b->Update(deltaTime);
-
+void XTitleOverlayMain::UpdateParts(float /*deltaTime*/) {
     // Scene time, not state time: the bobbing goes on seamlessly each time the menu reopens.
     const float t = m_sceneManagerRef->SceneTime();
     constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
@@ -106,17 +107,9 @@ void XTitleOverlayMain::TransformParts() {
     Place(*m_spriteWingR, m_spriteTitle->GetRefPoint(m_refPointWingR), rot);
     m_spriteHeroBody->SetPos(pos.x, pos.y + kHeroY);
     m_spriteHeroBody->Transform();
-    m_buttonPlay->SetPos(pos.x, pos.y + kButtonsY);
-    m_buttonSettings->SetPos(pos.x - kSideButtonX, pos.y + kButtonsY);
-    m_buttonInfo->SetPos(pos.x + kSideButtonX, pos.y + kButtonsY);
-    for (XRoundButton* b : {m_buttonPlay.get(), m_buttonSettings.get(), m_buttonInfo.get()}) b->Transform();
-}
-
-void XTitleOverlayMain::ShowParts(bool bShow) {
-    for (JSprite* s : {m_spriteTitle.get(), m_spriteSubTitle.get(), m_spriteWingL.get(), m_spriteWingR.get(),
-                       m_spriteHeroBody.get()})
-        s->Show(bShow);
-    for (XRoundButton* b : {m_buttonPlay.get(), m_buttonSettings.get(), m_buttonInfo.get()}) b->Show(bShow);
+    Place(*m_buttonPlay, Vector2(pos.x, pos.y + kButtonsY));
+    Place(*m_buttonSettings, Vector2(pos.x - kSideButtonX, pos.y + kButtonsY));
+    Place(*m_buttonInfo, Vector2(pos.x + kSideButtonX, pos.y + kButtonsY));
 }
 
 int XTitleOverlayMain::ReadButtons() {

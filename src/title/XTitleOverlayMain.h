@@ -35,7 +35,6 @@ protected:
     void DestroyParts() override;
     void UpdateParts(float deltaTime) override;
     void TransformParts() override;
-    void ShowParts(bool bShow) override;
     int ReadButtons() override;
 
 private:

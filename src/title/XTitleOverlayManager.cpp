@@ -10,22 +10,19 @@
 #include "title/XTitleOverlayStage.h"
 #include "title/XTitleOverlayStatus.h"
 
-XTitleOverlayManager::XTitleOverlayManager(JSceneManager* sceneManager) : m_sceneManagerRef(sceneManager) {}
+XTitleOverlayManager::XTitleOverlayManager(JSceneManager* sceneManager) : m_sceneManagerRef(sceneManager) {
+    m_screens.Add(m_overlayMain);
+    m_screens.Add(m_overlaySettings);
+    m_screens.Add(m_overlayInfo);
+    m_screens.Add(m_overlayEpisode);
+    m_screens.Add(m_overlayStage);
+    m_screens.Add(m_overlaySaveSlot);
+    m_screens.Add(m_overlayStatus);
+    m_screens.Add(m_overlayReset);
+    m_screens.Add(m_overlayResetDone);
+}
 
 XTitleOverlayManager::~XTitleOverlayManager() = default;
-
-template <class F>
-void XTitleOverlayManager::Each(F f) const {
-    f(m_overlayMain.get());
-    f(m_overlaySettings.get());
-    f(m_overlayInfo.get());
-    f(m_overlayEpisode.get());
-    f(m_overlayStage.get());
-    f(m_overlaySaveSlot.get());
-    f(m_overlayStatus.get());
-    f(m_overlayReset.get());
-    f(m_overlayResetDone.get());
-}
 
 void XTitleOverlayManager::Create() {
     m_overlayMain = std::make_unique<XTitleOverlayMain>(m_sceneManagerRef);
@@ -37,26 +34,15 @@ void XTitleOverlayManager::Create() {
     m_overlayStatus = std::make_unique<XTitleOverlayStatus>(m_sceneManagerRef);
     m_overlayReset = std::make_unique<XTitleOverlayReset>(m_sceneManagerRef);
     m_overlayResetDone = std::make_unique<XTitleOverlayResetDone>(m_sceneManagerRef);
-    Each([](XTitleOverlay* overlay) { overlay->Create(); });
+    m_screens.ForEach(JPartList::ALL, [](JScreenObj& overlay) { overlay.Create(); });
 }
 
 void XTitleOverlayManager::Update(float deltaTime) {
-    Each([deltaTime](XTitleOverlay* overlay) {
-        if (overlay) overlay->Update(deltaTime);
-    });
+    m_screens.Update(deltaTime);
 }
 
 void XTitleOverlayManager::Destroy() {
-    Each([](XTitleOverlay* overlay) {
-        if (overlay) overlay->Destroy();
-    });
-    m_overlayMain.reset();
-    m_overlaySettings.reset();
-    m_overlayInfo.reset();
-    m_overlayEpisode.reset();
-    m_overlayStage.reset();
-    m_overlaySaveSlot.reset();
-    m_overlayStatus.reset();
-    m_overlayReset.reset();
-    m_overlayResetDone.reset();
+    // A screen is deleted right after its own Destroy, not after the last one's: a destroyed
+    // screen holds nothing, so no one can tell.
+    m_screens.Destroy();
 }

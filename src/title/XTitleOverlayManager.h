@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
+
 class JSceneManager;
 class XTitleOverlayEpisode;
 class XTitleOverlayInfo;
@@ -41,10 +43,6 @@ public:
 
 private:
     JSceneManager* m_sceneManagerRef;
-    // Every screen in the order they are made, updated and destroyed.
-    template <class F>
-    void Each(F f) const;
-
     std::unique_ptr<XTitleOverlayMain> m_overlayMain;
     std::unique_ptr<XTitleOverlaySettings> m_overlaySettings;
     std::unique_ptr<XTitleOverlayInfo> m_overlayInfo;
@@ -54,4 +52,6 @@ private:
     std::unique_ptr<XTitleOverlayStatus> m_overlayStatus;
     std::unique_ptr<XTitleOverlayReset> m_overlayReset;
     std::unique_ptr<XTitleOverlayResetDone> m_overlayResetDone;
+    // Every screen in the order they are made, updated and destroyed.
+    JPartList m_screens;
 };

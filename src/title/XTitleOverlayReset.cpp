@@ -22,7 +22,13 @@ void Place(T& part, Vector2 base, Vector2 offset) {
 }
 }  // namespace
 
-XTitleOverlayReset::XTitleOverlayReset(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {}
+XTitleOverlayReset::XTitleOverlayReset(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {
+    m_parts.Add(m_spriteReset);
+    m_parts.Add(m_spriteDescription);
+    m_parts.Add(m_spriteDeleting);
+    m_parts.Add(m_buttonReset);
+    m_parts.Add(m_hudProgressBar);
+}
 
 void XTitleOverlayReset::CreateParts() {
     const std::string title = XSpriteLayerNames::HUDTITLE;
@@ -46,24 +52,12 @@ void XTitleOverlayReset::CreateParts() {
     m_hudProgressBar->SetDrawLayer(100);
 }
 
-void XTitleOverlayReset::DestroyParts() {
-    TitleParts::Release(m_hudProgressBar);
-    TitleParts::Release(m_buttonReset);
-    TitleParts::Release(m_spriteDeleting);
-    TitleParts::Release(m_spriteDescription);
-    TitleParts::Release(m_spriteReset);
-}
-
 void XTitleOverlayReset::PrepareStart() {
     m_buttonReset->SetEnable(true);
     m_spriteDeleting->SetAlpha(0.0f);
 }
 
-void XTitleOverlayReset::UpdateParts(float deltaTime) {
-    for (JSprite* s : {static_cast<JSprite*>(m_spriteReset.get()), m_spriteDescription.get(), m_spriteDeleting.get()})
-        s->Update(deltaTime);
-    m_buttonReset->Update(deltaTime);
-    m_hudProgressBar->Update(deltaTime);
+void XTitleOverlayReset::UpdateParts(float /*deltaTime*/) {
     const float held = m_buttonReset->GetButtonDownDuration();
     m_hudProgressBar->SetProgressRate(held / RESET_HOLDDOWN_DURATION);
     if (held <= 0.0f) {
@@ -83,13 +77,6 @@ void XTitleOverlayReset::TransformParts() {
     Place(*m_buttonReset, description, kButtonFromDescription);
     Place(*m_hudProgressBar, description, kBarFromDescription);
     Place(*m_spriteDeleting, m_hudProgressBar->PosFinal(), Vector2(0.0f, kDeletingBelowBar));
-}
-
-void XTitleOverlayReset::ShowParts(bool bShow) {
-    for (JSprite* s : {static_cast<JSprite*>(m_spriteReset.get()), m_spriteDescription.get(), m_spriteDeleting.get()})
-        s->Show(bShow);
-    m_buttonReset->Show(bShow);
-    m_hudProgressBar->Show(bShow);
 }
 
 int XTitleOverlayReset::ReadButtons() {

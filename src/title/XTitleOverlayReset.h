@@ -28,11 +28,9 @@ public:
 
 protected:
     void CreateParts() override;
-    void DestroyParts() override;
     void PrepareStart() override;
     void UpdateParts(float deltaTime) override;
     void TransformParts() override;
-    void ShowParts(bool bShow) override;
     int ReadButtons() override;
 
 private:

@@ -5,7 +5,9 @@
 #include "title/TitleParts.h"
 
 XTitleOverlayResetDone::XTitleOverlayResetDone(JSceneManager* sceneManager)
-    : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {}
+    : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {
+    m_parts.Add(m_spriteText);
+}
 
 void XTitleOverlayResetDone::CreateParts() {
     AddBand(Vector2(0.0f, 0.0f), BAND_SCALE_Y);
@@ -15,13 +17,7 @@ void XTitleOverlayResetDone::CreateParts() {
     m_spriteText->SetDrawLayer(100);
 }
 
-void XTitleOverlayResetDone::DestroyParts() { TitleParts::Release(m_spriteText); }
-
-void XTitleOverlayResetDone::UpdateParts(float deltaTime) { m_spriteText->Update(deltaTime); }
-
 void XTitleOverlayResetDone::TransformParts() {
     m_spriteText->SetPos(PosFinal());
     m_spriteText->Transform();
 }
-
-void XTitleOverlayResetDone::ShowParts(bool bShow) { m_spriteText->Show(bShow); }

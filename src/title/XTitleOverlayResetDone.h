@@ -16,10 +16,7 @@ public:
 
 protected:
     void CreateParts() override;
-    void DestroyParts() override;
-    void UpdateParts(float deltaTime) override;
     void TransformParts() override;
-    void ShowParts(bool bShow) override;
     int ReadButtons() override { return RESULT_NONE; }
 
 private:

@@ -14,7 +14,13 @@ constexpr float kTextBelowCaption = -74.0f;
 }  // namespace
 
 XTitleOverlaySaveSlot::XTitleOverlaySaveSlot(JSceneManager* sceneManager)
-    : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {}
+    : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {
+    m_parts.Add(m_spriteSaveSlot);
+    m_parts.Add(m_spriteText);
+    // Each box is updated right after its touch is read (UpdateParts): a pick marks the boxes
+    // selected or not before the later ones take their colours from it.
+    m_parts.Add(m_slotFrames, JPartList::ALL & ~JPartList::UPDATE);
+}
 
 void XTitleOverlaySaveSlot::CreateParts() {
     AddBand(Vector2(0.0f, 65.0f), BAND_SCALE_Y);
@@ -30,12 +36,6 @@ void XTitleOverlaySaveSlot::CreateParts() {
         m_slotFrames[i]->CreateSaveSlotBox(i);
         m_slotFrames[i]->SetDrawLayer(BOX_DRAW_LAYER + BOX_DRAW_LAYER_STEP * i);
     }
-}
-
-void XTitleOverlaySaveSlot::DestroyParts() {
-    for (int i = XGlobal::NUM_SAVESLOTS - 1; i >= 0; --i) TitleParts::Release(m_slotFrames[i]);
-    TitleParts::Release(m_spriteText);
-    TitleParts::Release(m_spriteSaveSlot);
 }
 
 const XSaveSlotBox* XTitleOverlaySaveSlot::Box(int slot) const {
@@ -68,8 +68,6 @@ void XTitleOverlaySaveSlot::Update(float deltaTime) {
 }
 
 void XTitleOverlaySaveSlot::UpdateParts(float deltaTime) {
-    m_spriteSaveSlot->Update(deltaTime);
-    m_spriteText->Update(deltaTime);
     for (int i = 0; i < XGlobal::NUM_SAVESLOTS; ++i) {
         XSaveSlotBox& box = *m_slotFrames[i];
         if (i != m_selectedSlot && box.IsTouched()) {
@@ -92,10 +90,4 @@ void XTitleOverlaySaveSlot::TransformParts() {
         m_slotFrames[i]->SetPos(pos.x, pos.y + BOX_TOP_Y - BOX_STEP_Y * static_cast<float>(i));
         m_slotFrames[i]->Transform();
     }
-}
-
-void XTitleOverlaySaveSlot::ShowParts(bool bShow) {
-    m_spriteSaveSlot->Show(bShow);
-    m_spriteText->Show(bShow);
-    for (auto& box : m_slotFrames) box->Show(bShow);
 }

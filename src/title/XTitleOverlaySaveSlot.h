@@ -30,11 +30,9 @@ public:
 
 protected:
     void CreateParts() override;
-    void DestroyParts() override;
     void PrepareStart() override;
     void UpdateParts(float deltaTime) override;
     void TransformParts() override;
-    void ShowParts(bool bShow) override;
     int ReadButtons() override { return RESULT_NONE; }
 
 private:

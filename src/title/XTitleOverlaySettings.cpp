@@ -25,7 +25,14 @@ void Place(T& part, Vector2 base, Vector2 offset) {
 }  // namespace
 
 XTitleOverlaySettings::XTitleOverlaySettings(JSceneManager* sceneManager)
-    : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {}
+    : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {
+    m_parts.Add(m_spriteSettings);
+    m_parts.Add(m_buttonSound);
+    m_parts.Add(m_buttonMusic);
+    m_parts.Add(m_buttonStatus);
+    m_parts.Add(m_buttonSaveSlot);
+    m_parts.Add(m_buttonReset);
+}
 
 void XTitleOverlaySettings::CreateParts() {
     const std::string title = XSpriteLayerNames::HUDTITLE;
@@ -46,26 +53,10 @@ void XTitleOverlaySettings::CreateParts() {
     TitleParts::SetUpButton(*m_buttonReset, title, 100, &Atlas::HUDTitle::LabelReset);
 }
 
-void XTitleOverlaySettings::DestroyParts() {
-    TitleParts::Release(m_buttonReset);
-    TitleParts::Release(m_buttonSaveSlot);
-    TitleParts::Release(m_buttonStatus);
-    TitleParts::Release(m_buttonMusic);
-    TitleParts::Release(m_buttonSound);
-    TitleParts::Release(m_spriteSettings);
-}
-
 void XTitleOverlaySettings::PrepareStart() {
     // The switches may have been changed elsewhere since the last opening.
     m_buttonSound->SetToggle(XGlobal::m_bSoundOn);
     m_buttonMusic->SetToggle(XGlobal::m_bMusicOn);
-}
-
-void XTitleOverlaySettings::UpdateParts(float deltaTime) {
-    m_spriteSettings->Update(deltaTime);
-    for (XRoundButton* b : {static_cast<XRoundButton*>(m_buttonSound.get()), static_cast<XRoundButton*>(m_buttonMusic.get()),
-                            m_buttonStatus.get(), m_buttonSaveSlot.get(), m_buttonReset.get()})
-        b->Update(deltaTime);
 }
 
 void XTitleOverlaySettings::TransformParts() {
@@ -76,13 +67,6 @@ void XTitleOverlaySettings::TransformParts() {
     Place(*m_buttonStatus, pos, kStatus);
     Place(*m_buttonSaveSlot, pos, kSaveSlot);
     Place(*m_buttonReset, pos, kReset);
-}
-
-void XTitleOverlaySettings::ShowParts(bool bShow) {
-    m_spriteSettings->Show(bShow);
-    for (XRoundButton* b : {static_cast<XRoundButton*>(m_buttonSound.get()), static_cast<XRoundButton*>(m_buttonMusic.get()),
-                            m_buttonStatus.get(), m_buttonSaveSlot.get(), m_buttonReset.get()})
-        b->Show(bShow);
 }
 
 int XTitleOverlaySettings::ReadButtons() {

@@ -46,7 +46,24 @@ std::unique_ptr<JSprite> MakeRecordLabel(JSceneManager* m, const AtlasRegion& ar
 }
 }  // namespace
 
-XTitleOverlayStage::XTitleOverlayStage(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {}
+XTitleOverlayStage::XTitleOverlayStage(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {
+    // In the order made, the reverse of the destroy order. The readouts were once updated and
+    // shown ahead of the buttons; a sprite's or a number's update and show touch nothing but
+    // itself, so only the buttons' order can be seen, and it is kept.
+    m_parts.Add(m_spriteEpisode);
+    m_parts.Add(m_numDispEpisode);
+    m_parts.Add(m_buttonStatus);
+    m_parts.Add(m_buttonScoreAttack);
+    m_parts.Add(m_buttonTimeAttack);
+    for (int i = 0; i < NUM_STAGES; ++i) {
+        m_parts.Add(m_buttonStages[i]);
+        m_parts.Add(m_numDispStages[i]);
+    }
+    m_parts.Add(m_spriteHighScore);
+    m_parts.Add(m_numDispHighScore);
+    m_parts.Add(m_spriteBestTime);
+    m_parts.Add(m_timeDispBestTime);
+}
 
 XLockButton* XTitleOverlayStage::ButtonStage(int index) const {
     return (index >= 0 && index < NUM_STAGES) ? m_buttonStages[index].get() : nullptr;
@@ -107,22 +124,6 @@ void XTitleOverlayStage::CreateParts() {
     m_timeDispBestTime->SetAlignH(JScreenObj::HALIGN::LEFT);
 }
 
-void XTitleOverlayStage::DestroyParts() {
-    TitleParts::Release(m_timeDispBestTime);
-    TitleParts::Release(m_spriteBestTime);
-    TitleParts::Release(m_numDispHighScore);
-    TitleParts::Release(m_spriteHighScore);
-    for (int i = NUM_STAGES - 1; i >= 0; --i) {
-        TitleParts::Release(m_numDispStages[i]);
-        TitleParts::Release(m_buttonStages[i]);
-    }
-    TitleParts::Release(m_buttonTimeAttack);
-    TitleParts::Release(m_buttonScoreAttack);
-    TitleParts::Release(m_buttonStatus);
-    TitleParts::Release(m_numDispEpisode);
-    TitleParts::Release(m_spriteEpisode);
-}
-
 void XTitleOverlayStage::PrepareStart() {
     // Read afresh at every opening: a play-through may have changed any of it.
     const int e = JTools::ClampI(XGlobal::m_episode, 0, XGlobal::NUM_EPISODES - 1);
@@ -134,22 +135,6 @@ void XTitleOverlayStage::PrepareStart() {
     m_buttonScoreAttack->ShowMedal(XGlobal::ScoreAttackCompleted(e));
     m_buttonTimeAttack->SetLocked(XGlobal::TimeAttackLocked(e));
     m_buttonTimeAttack->ShowMedal(XGlobal::TimeAttackCompleted(e));
-}
-
-void XTitleOverlayStage::UpdateParts(float deltaTime) {
-    m_spriteEpisode->Update(deltaTime);
-    m_numDispEpisode->Update(deltaTime);
-    m_spriteHighScore->Update(deltaTime);
-    m_spriteBestTime->Update(deltaTime);
-    m_numDispHighScore->Update(deltaTime);
-    m_timeDispBestTime->Update(deltaTime);
-    m_buttonStatus->Update(deltaTime);
-    m_buttonScoreAttack->Update(deltaTime);
-    m_buttonTimeAttack->Update(deltaTime);
-    for (int i = 0; i < NUM_STAGES; ++i) {
-        m_buttonStages[i]->Update(deltaTime);
-        m_numDispStages[i]->Update(deltaTime);
-    }
 }
 
 void XTitleOverlayStage::PlaceReadout(JSprite& label, JTextDisplay& value, const XRoundButton& button) {
@@ -183,22 +168,6 @@ void XTitleOverlayStage::TransformParts() {
         number.SetScaleOffset(button.ScaleOffset());
         number.SetAlpha(button.IsLocked() ? 0.0f : 1.0f);
         number.Transform();
-    }
-}
-
-void XTitleOverlayStage::ShowParts(bool bShow) {
-    m_spriteEpisode->Show(bShow);
-    m_numDispEpisode->Show(bShow);
-    m_spriteHighScore->Show(bShow);
-    m_spriteBestTime->Show(bShow);
-    m_numDispHighScore->Show(bShow);
-    m_timeDispBestTime->Show(bShow);
-    m_buttonStatus->Show(bShow);
-    m_buttonScoreAttack->Show(bShow);
-    m_buttonTimeAttack->Show(bShow);
-    for (int i = 0; i < NUM_STAGES; ++i) {
-        m_buttonStages[i]->Show(bShow);
-        m_numDispStages[i]->Show(bShow);
     }
 }
 

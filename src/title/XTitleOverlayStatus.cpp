@@ -44,7 +44,20 @@ float RowX(float x0, int k, int n, float step, float halfStep) {
 }
 }  // namespace
 
-XTitleOverlayStatus::XTitleOverlayStatus(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {}
+XTitleOverlayStatus::XTitleOverlayStatus(JSceneManager* sceneManager) : XTitleOverlay(sceneManager, SLIDE::HORIZONTAL) {
+    m_parts.Add(m_spriteStatus);
+    m_parts.Add(m_hudLevel);
+    m_parts.Add(m_hudExp);
+    m_parts.Add(m_spriteWeaponStaus);
+    // Only as many boomerangs and medals show as were won (ShowParts, after the stars: a sprite's
+    // show touches nothing but itself, so that they once came first is not seen).
+    m_parts.Add(m_spriteRangs, JPartList::ALL & ~JPartList::SHOW);
+    m_parts.Add(m_spriteMedals, JPartList::ALL & ~JPartList::SHOW);
+    for (int i = 0; i < NUM_STATUS; ++i) {
+        m_parts.Add(m_spriteStatusLabel[i]);
+        m_parts.Add(m_spriteStar[i]);
+    }
+}
 
 const JSprite* XTitleOverlayStatus::Star(int status, int level) const {
     if (status < 0 || status >= NUM_STATUS || level < 0 || level >= NUM_STARS) return nullptr;
@@ -92,19 +105,6 @@ void XTitleOverlayStatus::CreateParts() {
     }
 }
 
-void XTitleOverlayStatus::DestroyParts() {
-    for (int i = NUM_STATUS - 1; i >= 0; --i) {
-        for (int j = NUM_STARS - 1; j >= 0; --j) TitleParts::Release(m_spriteStar[i][j]);
-        TitleParts::Release(m_spriteStatusLabel[i]);
-    }
-    for (int k = NUM_MEDALS - 1; k >= 0; --k) TitleParts::Release(m_spriteMedals[k]);
-    for (int k = NUM_RANGS - 1; k >= 0; --k) TitleParts::Release(m_spriteRangs[k]);
-    TitleParts::Release(m_spriteWeaponStaus);
-    TitleParts::Release(m_hudExp);
-    TitleParts::Release(m_hudLevel);
-    TitleParts::Release(m_spriteStatus);
-}
-
 void XTitleOverlayStatus::RefreshStars() {
     for (int i = 0; i < NUM_STATUS; ++i)
         for (int j = 0; j < NUM_STARS; ++j) m_spriteStar[i][j]->SetUVFrameIndex(XGlobal::m_statusRang[i] >= j ? 1 : 0, false);
@@ -123,22 +123,13 @@ void XTitleOverlayStatus::PrepareStart() {
     RefreshStars();
 }
 
-void XTitleOverlayStatus::UpdateParts(float deltaTime) {
-    m_spriteStatus->Update(deltaTime);
-    m_hudLevel->Update(deltaTime);
-    m_hudExp->Update(deltaTime);
-    m_spriteWeaponStaus->Update(deltaTime);
-    for (auto& rang : m_spriteRangs) rang->Update(deltaTime);
+void XTitleOverlayStatus::UpdateParts(float /*deltaTime*/) {
+    // Set after the medals' update, which does not read their turn, and before the layout, which
+    // does.
     const float t = m_sceneManagerRef->SceneTime();
     constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-    for (int k = 0; k < NUM_MEDALS; ++k) {
+    for (int k = 0; k < NUM_MEDALS; ++k)
         m_spriteMedals[k]->SetRotation(kMedalRock * std::sin(kTwoPi * (kMedalLead * static_cast<float>(k) + t)));
-        m_spriteMedals[k]->Update(deltaTime);
-    }
-    for (int i = 0; i < NUM_STATUS; ++i) {
-        m_spriteStatusLabel[i]->Update(deltaTime);
-        for (auto& star : m_spriteStar[i]) star->Update(deltaTime);
-    }
 }
 
 void XTitleOverlayStatus::TransformParts() {
@@ -168,14 +159,6 @@ void XTitleOverlayStatus::TransformParts() {
 }
 
 void XTitleOverlayStatus::ShowParts(bool bShow) {
-    m_spriteStatus->Show(bShow);
-    m_hudLevel->Show(bShow);
-    m_hudExp->Show(bShow);
-    m_spriteWeaponStaus->Show(bShow);
     for (int k = 0; k < NUM_RANGS; ++k) m_spriteRangs[k]->Show(bShow && k < m_numRangs);
     for (int k = 0; k < NUM_MEDALS; ++k) m_spriteMedals[k]->Show(bShow && k < NumMedals());
-    for (int i = 0; i < NUM_STATUS; ++i) {
-        m_spriteStatusLabel[i]->Show(bShow);
-        for (auto& star : m_spriteStar[i]) star->Show(bShow);
-    }
 }

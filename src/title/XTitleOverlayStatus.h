@@ -40,7 +40,6 @@ public:
 
 protected:
     void CreateParts() override;
-    void DestroyParts() override;
     void PrepareStart() override;
     void UpdateParts(float deltaTime) override;
     void TransformParts() override;

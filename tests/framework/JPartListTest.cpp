@@ -131,4 +131,21 @@ TEST(JPartList, DestroyReleasesEveryPieceInTheListedOrderAndTheCompositeCanBeBui
         EXPECT_EQ(composite.parts.Count(), 0u);
     }
 }
+TEST(JPartList, DestroyBackwardReleasesTheLastListedPieceFirstAndTheCompositeCanBeBuiltAgain) {
+    Composite composite;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        composite.Build(3);
+        composite.tail[1].reset();
+        composite.parts.DestroyBackward();
+        // Within the array and the vector too, the last piece goes first; the gap is passed over.
+        EXPECT_EQ(composite.Take(),
+                  (Lines{"destroy beam", "destroy tail2", "destroy tail0", "destroy arm1", "destroy arm0", "destroy head"}));
+        EXPECT_TRUE(composite.tail.empty());
+        EXPECT_FALSE(composite.arms[0]);
+        EXPECT_FALSE(composite.head);
+        EXPECT_FALSE(composite.beam);
+        EXPECT_EQ(composite.parts.Count(), 0u);
+    }
+}
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "AtlasLayout.h"
 #include "global/XSpriteLayerNames.h"
 #include "platform/HostSpriteLayer.h"
@@ -26,7 +28,64 @@ protected:
     void ShowParts(bool) override {}
     int ReadButtons() override { return RESULT_NONE; }
 };
+
+template <class T>
+std::unique_ptr<XTitleOverlay> MakeScreen(JSceneManager* m) {
+    return std::make_unique<T>(m);
+}
+
+// Quads alive and quads shown in the layers a title screen draws in.
+struct QuadCounts {
+    size_t live = 0;
+    size_t visible = 0;
+};
+QuadCounts CountQuads(PlayFixture& play) {
+    QuadCounts counts;
+    for (const char* name : {XSpriteLayerNames::HUDFADE, XSpriteLayerNames::HUDGAME, XSpriteLayerNames::HUDTITLE,
+                             XSpriteLayerNames::HUDPARTICLEFRONT}) {
+        const HostSpriteLayer* layer = play.Layer(name);
+        if (!layer) continue;
+        counts.live += layer->QuadCount();
+        counts.visible += layer->VisibleQuadCount();
+    }
+    return counts;
+}
 }  // namespace
+
+// A screen hides every piece it made when it is hidden and gives back every quad when destroyed:
+// a piece left out of its part list would stay on screen over the menus, or hold its quad.
+TEST(XTitleOverlay, EveryScreenHidesAndGivesBackEveryPieceItMade) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<XTitleOverlay> (*make)(JSceneManager*);
+    };
+    const Case cases[] = {
+        {"main", &MakeScreen<XTitleOverlayMain>},         {"settings", &MakeScreen<XTitleOverlaySettings>},
+        {"info", &MakeScreen<XTitleOverlayInfo>},         {"episode", &MakeScreen<XTitleOverlayEpisode>},
+        {"stage", &MakeScreen<XTitleOverlayStage>},       {"save slot", &MakeScreen<XTitleOverlaySaveSlot>},
+        {"status", &MakeScreen<XTitleOverlayStatus>},     {"reset", &MakeScreen<XTitleOverlayReset>},
+        {"reset done", &MakeScreen<XTitleOverlayResetDone>},
+    };
+    PlayFixture play(TitleOptions());
+    ASSERT_GT(UntilMainMenu(play), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QuadCounts before = CountQuads(play);
+        std::unique_ptr<XTitleOverlay> screen = c.make(&play.Title());
+        screen->Create();
+        EXPECT_GT(CountQuads(play).live, before.live);
+        EXPECT_EQ(CountQuads(play).visible, before.visible) << "made hidden";
+        screen->Start();
+        EXPECT_GT(CountQuads(play).visible, before.visible);
+        // As on going hidden: the text displays put their glyphs away at their next layout.
+        screen->Show(false);
+        screen->Transform();
+        EXPECT_EQ(CountQuads(play).visible, before.visible);
+        screen->Destroy();
+        EXPECT_EQ(CountQuads(play).live, before.live);
+        EXPECT_EQ(CountQuads(play).visible, before.visible);
+    }
+}
 
 // Sideways in from the right edge (fast start) and out to the left (slow start), 0.25 s each; the
 // carousel comes up from below and leaves upward; a band stays put and darkens to 0.5.
