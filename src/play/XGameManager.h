@@ -82,6 +82,9 @@ public:
     XStageClear* StageClear() const { return m_stageClear.get(); }
     XTutorial* Tutorial() const { return m_tutorial.get(); }
     bool LevelUpPending() const { return m_bShowLevelUpEvent; }
+    // The play-through's score and clock as the HUD keeps them; 0 before the HUD is built.
+    int RunScore() const;
+    double RunTime() const;
     bool CameraShaking() const { return m_bCameraShake; }
     Vector3 CameraRestPos() const { return m_cameraPos; }
     const std::vector<std::unique_ptr<JScreenObj>>& ScreenObjList() const { return m_screenObjList; }
