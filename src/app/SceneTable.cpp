@@ -1,6 +1,5 @@
 #include "app/SceneTable.h"
 
-#include "app/PlaceholderScene.h"
 #include "app/SceneLayers.h"
 #include "play/XGameManager.h"
 #include "title/XLogoManager.h"
@@ -32,7 +31,6 @@ SceneTable SceneTable::Game() {
     table.Add(XLogoManager::SCENE_NAME, &BuildLogo);
     table.Add(XTitleManager::SCENE_NAME, &BuildTitle);
     table.Add(XGameManager::SCENE_NAME, &BuildGame);
-    table.Add(PlaceholderScene::NAME, &PlaceholderScene::Build);
     return table;
 }
 
