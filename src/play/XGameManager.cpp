@@ -55,18 +55,9 @@ XGameManager::~XGameManager() = default;
 // --- Start and end ---
 
 void XGameManager::SceneStart() {
-    if (!XGlobal::m_bInitialized) XGlobal::Initialize();
-    XGlobal::Leaderboard().SetSceneManager(this);
-    if constexpr (!XGlobal::DISPLAY_DEGUB_LETTERBOX) SetRendererOff(XGlobal::SPRITEMANAGER_DEBUGLETTERBOX);
-    if constexpr (!XGlobal::DISPLAY_DEBUG_GRID) SetRendererOff(XGlobal::SPRITEMANAGER_DEBUGGRID);
-
-    SceneStartBase();
-
+    StartScene();
     m_mainCamera = JSceneObjects::Find(JSceneObjects::MAIN_CAMERA);
     if (std::optional<Vector3> pos = JSceneObjects::Position(m_mainCamera)) m_cameraPos = *pos;
-
-    m_audioManager->MuteSound(!XGlobal::m_bSoundOn);
-    m_audioManager->MuteMusic(!XGlobal::m_bMusicOn);
     // The boomerangs find their clips by path when they are created, so sounds come first.
     RegisterSounds();
     BuildObjects();
@@ -146,7 +137,7 @@ void XGameManager::SceneEnd() {
     ReleaseObjects();
     m_episodeInfoRef = nullptr;
     m_stageInfoRef = nullptr;
-    XGlobal::Leaderboard().SetSceneManager(nullptr);
+    EndScene();
     SceneEndBase();
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/JSceneManager.h"
+#include "startup/XSceneManager.h"
 #include "game/XGameContext.h"
 #include "platform/ObjectHandle.h"
 #include "platform/Vector3.h"
@@ -22,7 +22,7 @@ class XTutorial;
 // play-through needs, registers the scene's music and sounds, runs the scene states from the first
 // fade-in to the load of the title, chains the twelve stages of an episode, rebuilds the collision
 // lists for each stage and shakes the camera.
-class XGameManager : public JSceneManager, public XGameContext {
+class XGameManager : public XSceneManager, public XGameContext {
 public:
     enum STATE : int {
         NONE = -1,
