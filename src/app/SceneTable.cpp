@@ -1,38 +1,28 @@
 #include "app/SceneTable.h"
 
-#include "app/PlaceholderScene.h"
 #include "app/SceneLayers.h"
 #include "play/XGameManager.h"
 #include "title/XLogoManager.h"
 #include "title/XTitleManager.h"
 
 namespace {
-std::unique_ptr<HostSceneComponent> BuildGame(Host& host) {
-    host.CreateMainCamera();
-    SceneLayers::CreateLayers(host, SceneLayers::GAME_SCENE);
-    return std::make_unique<XGameManager>();
-}
-
-std::unique_ptr<HostSceneComponent> BuildLogo(Host& host) {
-    host.CreateMainCamera();
-    SceneLayers::CreateLayers(host, SceneLayers::LOGO_SCENE);
-    return std::make_unique<XLogoManager>();
-}
-
-std::unique_ptr<HostSceneComponent> BuildTitle(Host& host) {
-    host.CreateMainCamera();
-    SceneLayers::CreateLayers(host, SceneLayers::TITLE_SCENE);
-    return std::make_unique<XTitleManager>();
+// A scene of the game: its main camera, then its sprite layers from its table, then its manager.
+template <class Manager>
+Host::SceneBuilder Builder(const char* layers) {
+    return [layers](Host& host) -> std::unique_ptr<HostSceneComponent> {
+        host.CreateMainCamera();
+        SceneLayers::CreateLayers(host, layers);
+        return std::make_unique<Manager>();
+    };
 }
 }  // namespace
 
 SceneTable SceneTable::Game() {
     SceneTable table;
     // The logo runs first; it loads the title, which loads the game.
-    table.Add(XLogoManager::SCENE_NAME, &BuildLogo);
-    table.Add(XTitleManager::SCENE_NAME, &BuildTitle);
-    table.Add(XGameManager::SCENE_NAME, &BuildGame);
-    table.Add(PlaceholderScene::NAME, &PlaceholderScene::Build);
+    table.Add(XLogoManager::SCENE_NAME, Builder<XLogoManager>(SceneLayers::LOGO_SCENE));
+    table.Add(XTitleManager::SCENE_NAME, Builder<XTitleManager>(SceneLayers::TITLE_SCENE));
+    table.Add(XGameManager::SCENE_NAME, Builder<XGameManager>(SceneLayers::GAME_SCENE));
     return table;
 }
 

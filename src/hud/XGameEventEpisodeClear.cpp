@@ -10,14 +10,12 @@
 #include "AtlasLayout.h"
 #include "framework/JAnimSprite.h"
 #include "framework/JSceneManager.h"
+#include "global/XCampaign.h"
 #include "global/XGlobal.h"
-#include "global/XLeaderboard.h"
 #include "global/XSpriteLayerNames.h"
-#include "hud/XGameHUDManager.h"
 #include "hud/XHeroTailSwing.h"
 #include "hud/XGameHUDScore.h"
 #include "hud/XGameHUDTime.h"
-#include "play/XGameManager.h"
 #include "widgets/WidgetParts.h"
 #include "widgets/XBubbleNumber.h"
 #include "widgets/XBubbleSprite.h"
@@ -185,91 +183,29 @@ void XGameEventEpisodeClear::Create() {
 
 // --- Results ---
 
-void XGameEventEpisodeClear::Start(int episodeCleared) {
-    m_bAllMedalsCollected = m_bNewRecord = m_bRangAcquired = false;
-    m_bEpisodeUnlocked = m_bScoreAttackUnlocked = m_bTimeAttackUnlocked = false;
+void XGameEventEpisodeClear::Start(int episodeCleared, int score, double time) {
     m_numDispEpisode->SetNumber(episodeCleared + 1);
     if (m_spriteBackground) m_spriteBackground->SetAlpha(0.0f);
     m_spriteNewRecord->Rearm();
     m_spriteTrophy->Rearm();
-    if (episodeCleared < 0 || episodeCleared >= XGlobal::NUM_EPISODES) {
-        // Nothing is written for an episode the game does not have; the screen still lets go.
+    const XGlobal::GAMEMODE mode = XGlobal::m_gameMode;
+    m_pending = XCampaign::RecordEpisodeClear(mode, episodeCleared, score, time);
+    if (m_pending.bNoEpisode) {
+        // The screen still lets go.
         Report("[ERROR] XGameEventEpisodeClear: no episode " + std::to_string(episodeCleared) + ", nothing recorded");
         SetScreenMode(SCREENMODE::EPISODE_COMPLETE);
-    } else if (XGlobal::IsRPGMode()) {
-        StartRpg(episodeCleared);
-    } else if (XGlobal::IsScoreAttackMode()) {
-        StartScoreAttack(episodeCleared);
+    } else if (mode == XGlobal::GAMEMODE::RPG_MODE) {
+        SetScreenMode(SCREENMODE::EPISODE_COMPLETE);
+    } else if (mode == XGlobal::GAMEMODE::SCOREATTACK_MODE) {
+        m_hudScore->SetScore(score);
+        SetScreenMode(SCREENMODE::SCOREATTACK_COMPLETE);
     } else {
-        StartTimeAttack(episodeCleared);
+        m_hudTime->SetTime(time);
+        SetScreenMode(SCREENMODE::TIMEATTACK_COMPLETE);
     }
     SetPos(SLIDE_DISTANCE, 0.0f);
     Transform();
     ChangeState(FADE_IN);
-}
-
-void XGameEventEpisodeClear::StartRpg(int e) {
-    const size_t i = static_cast<size_t>(e);
-    if (!XGlobal::HasRangForEpisode(e)) {
-        XGlobal::AcquireRangForEpisode(e);
-        m_bRangAcquired = true;
-    }
-    if (e <= XGlobal::NUM_EPISODES - 2 && XGlobal::m_bEpisodeUnlocked[i + 1] == 0) {
-        XGlobal::m_bEpisodeUnlocked[i + 1] = 1;
-        m_bEpisodeUnlocked = true;
-    }
-    if (XGlobal::m_bEpisodeCleared[i] == 0) {
-        XGlobal::Leaderboard().SetSubmitClearExp(e, XGlobal::m_statusExp);
-        XGlobal::m_bEpisodeCleared[i] = 1;
-        XGlobal::m_episodeClearExp[i] = XGlobal::m_statusExp;
-        m_bScoreAttackUnlocked = true;
-    }
-    SetScreenMode(SCREENMODE::EPISODE_COMPLETE);
-}
-
-void XGameEventEpisodeClear::StartScoreAttack(int e) {
-    const size_t i = static_cast<size_t>(e);
-    const XGameManager* game = XGameManager::Of(m_sceneManagerRef);
-    const int score = game && game->GameHUDManager() && game->GameHUDManager()->HUDScore()
-                          ? game->GameHUDManager()->HUDScore()->GetScore()
-                          : 0;
-    m_hudScore->SetScore(score);
-    XGlobal::Leaderboard().SetSubmitScore(e, score);
-    if (score > XGlobal::m_highScore[i]) {
-        XGlobal::m_highScore[i] = score;
-        m_bNewRecord = true;
-    }
-    if (XGlobal::m_bScoreAttackCleared[i] == 1) {
-        SetScreenMode(SCREENMODE::SCOREATTACK_COMPLETE);
-        return;
-    }
-    XGlobal::m_bScoreAttackCleared[i] = 1;
-    XGlobal::m_scoreAttackClearExp[i] = XGlobal::m_statusExp;
-    m_bTimeAttackUnlocked = true;
-    SetScreenMode(SCREENMODE::SCOREATTACK_COMPLETE);
-    if (XGlobal::GetScoreAttackMedalCount() + XGlobal::GetTimeAttackMedalCount() >= NUM_MEDALS) m_bAllMedalsCollected = true;
-}
-
-void XGameEventEpisodeClear::StartTimeAttack(int e) {
-    const size_t i = static_cast<size_t>(e);
-    const XGameManager* game = XGameManager::Of(m_sceneManagerRef);
-    const double time = game && game->GameHUDManager() && game->GameHUDManager()->HUDTime()
-                            ? game->GameHUDManager()->HUDTime()->GetTime()
-                            : 0.0;
-    m_hudTime->SetTime(time);
-    XGlobal::Leaderboard().SetSubmitTime(e, time);
-    if (XGlobal::m_bestTime[i] <= 0.0 || time < XGlobal::m_bestTime[i]) {
-        XGlobal::m_bestTime[i] = time;
-        m_bNewRecord = true;
-    }
-    if (XGlobal::m_bTimeAttackCleared[i] == 1) {
-        SetScreenMode(SCREENMODE::TIMEATTACK_COMPLETE);
-        return;
-    }
-    XGlobal::m_bTimeAttackCleared[i] = 1;
-    XGlobal::m_timeAttackClearExp[i] = XGlobal::m_statusExp;
-    SetScreenMode(SCREENMODE::TIMEATTACK_COMPLETE);
-    if (XGlobal::GetScoreAttackMedalCount() + XGlobal::GetTimeAttackMedalCount() >= NUM_MEDALS) m_bAllMedalsCollected = true;
 }
 
 void XGameEventEpisodeClear::SetScreenMode(SCREENMODE screenMode) {
@@ -340,19 +276,19 @@ void XGameEventEpisodeClear::SetScreenMode(SCREENMODE screenMode) {
 
 XGameEventEpisodeClear::SCREENMODE XGameEventEpisodeClear::TakeNextScreen() {
     struct Pending {
-        bool XGameEventEpisodeClear::*flag;
+        bool XCampaign::Outcome::*flag;
         SCREENMODE mode;
     };
     static constexpr Pending kChain[] = {
-        {&XGameEventEpisodeClear::m_bRangAcquired, SM::RANG_ACQUIRED},
-        {&XGameEventEpisodeClear::m_bEpisodeUnlocked, SM::EPISODE_UNLOCKED},
-        {&XGameEventEpisodeClear::m_bScoreAttackUnlocked, SM::SCOREATTACK_UNLOCKED},
-        {&XGameEventEpisodeClear::m_bTimeAttackUnlocked, SM::TIMEATTACK_UNLOCKED},
-        {&XGameEventEpisodeClear::m_bAllMedalsCollected, SM::ALLMEDALS_COLLECTED},
+        {&XCampaign::Outcome::bRangAcquired, SM::RANG_ACQUIRED},
+        {&XCampaign::Outcome::bEpisodeUnlocked, SM::EPISODE_UNLOCKED},
+        {&XCampaign::Outcome::bScoreAttackUnlocked, SM::SCOREATTACK_UNLOCKED},
+        {&XCampaign::Outcome::bTimeAttackUnlocked, SM::TIMEATTACK_UNLOCKED},
+        {&XCampaign::Outcome::bAllMedalsCollected, SM::ALLMEDALS_COLLECTED},
     };
     for (const Pending& p : kChain) {
-        if (this->*p.flag) {
-            this->*p.flag = false;
+        if (m_pending.*p.flag) {
+            m_pending.*p.flag = false;
             return p.mode;
         }
     }
@@ -417,7 +353,7 @@ void XGameEventEpisodeClear::UpdateInput() {
             m_bPlayVoice = false;
         }
     }
-    if (m_bNewRecord) {
+    if (m_pending.bNewRecord) {
         if (m_stateTime >= NEWRECORD_DELAY && !m_spriteNewRecord->IsStarted()) m_spriteNewRecord->Start();
         if (m_stateTime >= TROPHY_DELAY && !m_spriteTrophy->IsStarted()) m_spriteTrophy->Start();
     }

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "global/XCampaign.h"
 #include "hud/XGameEventOverlay.h"
 
 class JAnimSprite;
@@ -13,11 +14,9 @@ class XPopInNewRecord;
 class XPopInTrophy;
 class XRoundButton;
 
-// The results after an episode's last stage. Start writes the run's results into the game's
-// state by mode (the episode's boomerang, the next episode, clears, clear experience, records)
-// and queues the leaderboard entries; then a chain of screens slides through one at a time: the
-// mode's completion screen, then one screen for each thing this clear brought, each at most once.
-// Only the leaderboard queue reaches the store here; the progress goes with the scene's save.
+// The results after an episode's last stage. Start has the campaign record the clear with the
+// run's score and time (XCampaign::RecordEpisodeClear); then a chain of screens slides through one
+// at a time: the mode's completion screen, then one screen for each thing this clear brought.
 class XGameEventEpisodeClear : public XGameEventOverlay {
 public:
     enum STATE : int { HIDDEN = 0, FADE_IN = 1, INPUT = 2, FADE_OUT = 3 };
@@ -51,11 +50,11 @@ public:
 
     void Create() override;
     void StateUpdate(float deltaTime) override;
-    void Start(int episodeCleared);
+    void Start(int episodeCleared, int score, double time);
     void SetScreenMode(SCREENMODE screenMode);
 
     SCREENMODE ScreenMode() const { return m_screenMode; }
-    bool NewRecord() const { return m_bNewRecord; }
+    bool NewRecord() const { return m_pending.bNewRecord; }
     XRoundButton* ButtonNext() const { return m_buttonNext.get(); }
     XGameHUDScore* HUDScore() const { return m_hudScore.get(); }
     XGameHUDTime* HUDTime() const { return m_hudTime.get(); }
@@ -76,9 +75,6 @@ protected:
     void StateExit() override;
 
 private:
-    void StartRpg(int e);
-    void StartScoreAttack(int e);
-    void StartTimeAttack(int e);
     void UpdateInput();
     // The next pending follow-up screen, its flag cleared; NONE when none is left.
     SCREENMODE TakeNextScreen();
@@ -109,12 +105,8 @@ private:
     std::unique_ptr<XPopInNewRecord> m_spriteNewRecord;
     std::unique_ptr<XPopInTrophy> m_spriteTrophy;
     std::unique_ptr<XRoundButton> m_buttonNext;
-    bool m_bRangAcquired = false;
-    bool m_bEpisodeUnlocked = false;
-    bool m_bScoreAttackUnlocked = false;
-    bool m_bTimeAttackUnlocked = false;
-    bool m_bAllMedalsCollected = false;
-    bool m_bNewRecord = false;
+    // What the clear brought; each follow-up flag is cleared as its screen is taken.
+    XCampaign::Outcome m_pending;
     bool m_bPlayVoice = false;
     SCREENMODE m_screenMode = SCREENMODE::NONE;
 };

@@ -2,13 +2,11 @@
 
 #include "AtlasLayout.h"
 #include "framework/JSceneManager.h"
+#include "global/XCampaign.h"
 #include "global/XGlobal.h"
-#include "global/XLeaderboard.h"
 #include "global/XSpriteLayerNames.h"
-#include "hud/XGameHUDManager.h"
 #include "hud/XHeroTailSwing.h"
 #include "hud/XGameHUDScore.h"
-#include "hud/XGameHUDTime.h"
 #include "play/XGameManager.h"
 #include "widgets/WidgetParts.h"
 #include "widgets/XBubbleSprite.h"
@@ -73,8 +71,7 @@ void XGameEventGameOver::Create() {
     ChangeState(HIDDEN);
 }
 
-void XGameEventGameOver::Start(int episodeFailed) {
-    m_bNewRecord = false;
+void XGameEventGameOver::Start(int episodeFailed, int score) {
     if (m_spriteBackground) m_spriteBackground->SetAlpha(0.0f);
     const bool bScore = XGlobal::IsScoreAttackMode();
     const bool bTime = XGlobal::IsTimeAttackMode();
@@ -85,22 +82,12 @@ void XGameEventGameOver::Start(int episodeFailed) {
     m_spriteNewRecord->Rearm();
     m_spriteTrophy->Rearm();
 
-    if (bScore) {
-        const XGameManager* game = XGameManager::Of(m_sceneManagerRef);
-        const int score = game && game->GameHUDManager() && game->GameHUDManager()->HUDScore()
-                              ? game->GameHUDManager()->HUDScore()->GetScore()
-                              : 0;
-        m_hudScore->SetScore(score);
-        if (episodeFailed >= 0 && episodeFailed < XGlobal::NUM_EPISODES) {
-            XGlobal::Leaderboard().SetSubmitScore(episodeFailed, score);
-            if (score > XGlobal::m_highScore[episodeFailed]) {
-                XGlobal::m_highScore[episodeFailed] = score;
-                m_bNewRecord = true;
-            }
-        } else {
-            Report("[ERROR] XGameEventGameOver: no episode " + std::to_string(episodeFailed) + ", nothing recorded");
-        }
+    if (bScore) m_hudScore->SetScore(score);
+    const XCampaign::Outcome outcome = XCampaign::RecordGameOver(XGlobal::m_gameMode, episodeFailed, score);
+    if (outcome.bNoEpisode) {
+        Report("[ERROR] XGameEventGameOver: no episode " + std::to_string(episodeFailed) + ", nothing recorded");
     }
+    m_bNewRecord = outcome.bNewRecord;
     StartSlide(true);
 }
 

@@ -10,9 +10,9 @@ class XPopInTrophy;
 class XRoundButton;
 
 // The game-over overlay: the fallen hero with its swinging tail, the caption of the mode, in
-// score attack the final score with the record label and trophy, Retry and Exit. In score attack
-// Start keeps the high score (in memory) and queues the score; Retry restarts the play-through at
-// once, behind the overlay as it slides away.
+// score attack the final score with the record label and trophy, Retry and Exit. Start has the
+// campaign record the fall with the run's score (XCampaign::RecordGameOver); Retry restarts the
+// play-through at once, behind the overlay as it slides away.
 class XGameEventGameOver : public XGameEventOverlay {
 public:
     enum STATE : int { HIDDEN = 0, FADE_IN = 1, INPUT = 2, FADE_OUT = 3 };
@@ -31,7 +31,7 @@ public:
 
     void Create() override;
     void StateUpdate(float deltaTime) override;
-    void Start(int episodeFailed);
+    void Start(int episodeFailed, int score);
 
     RESULT Result() const { return m_result; }
     bool NewRecord() const { return m_bNewRecord; }

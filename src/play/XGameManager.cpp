@@ -20,9 +20,12 @@
 #include "game/XParticleManager.h"
 #include "game/XRangManager.h"
 #include "game/XStoneManager.h"
+#include "global/XCampaign.h"
 #include "global/XGlobal.h"
 #include "hud/XGameEventManager.h"
 #include "hud/XGameHUDManager.h"
+#include "hud/XGameHUDScore.h"
+#include "hud/XGameHUDTime.h"
 #include "hud/XGetReady.h"
 #include "hud/XStageClear.h"
 #include "hud/XTutorial.h"
@@ -52,18 +55,9 @@ XGameManager::~XGameManager() = default;
 // --- Start and end ---
 
 void XGameManager::SceneStart() {
-    if (!XGlobal::m_bInitialized) XGlobal::Initialize();
-    XGlobal::Leaderboard().SetSceneManager(this);
-    if constexpr (!XGlobal::DISPLAY_DEGUB_LETTERBOX) SetRendererOff(XGlobal::SPRITEMANAGER_DEBUGLETTERBOX);
-    if constexpr (!XGlobal::DISPLAY_DEBUG_GRID) SetRendererOff(XGlobal::SPRITEMANAGER_DEBUGGRID);
-
-    SceneStartBase();
-
+    StartScene();
     m_mainCamera = JSceneObjects::Find(JSceneObjects::MAIN_CAMERA);
     if (std::optional<Vector3> pos = JSceneObjects::Position(m_mainCamera)) m_cameraPos = *pos;
-
-    m_audioManager->MuteSound(!XGlobal::m_bSoundOn);
-    m_audioManager->MuteMusic(!XGlobal::m_bMusicOn);
     // The boomerangs find their clips by path when they are created, so sounds come first.
     RegisterSounds();
     BuildObjects();
@@ -143,7 +137,7 @@ void XGameManager::SceneEnd() {
     ReleaseObjects();
     m_episodeInfoRef = nullptr;
     m_stageInfoRef = nullptr;
-    XGlobal::Leaderboard().SetSceneManager(nullptr);
+    EndScene();
     SceneEndBase();
 }
 
@@ -170,12 +164,7 @@ void XGameManager::ReleaseObjects() {
 // --- Stage flow ---
 
 void XGameManager::ResetForNewStage() {
-    if (XGlobal::IsRPGMode()) {
-        XGlobal::m_life = 1;
-    } else {
-        XGlobal::m_stage = 0;
-        XGlobal::m_life = XGlobal::MAX_LIFE;
-    }
+    XCampaign::StartPlayThrough(XGlobal::m_gameMode);
     m_stageClearCount = 0;
     m_episodeInfoRef = XDatabase::GetEpisodeInfo(XGlobal::m_episode);
     m_stageInfoRef = XDatabase::GetStageInfo(XGlobal::m_episode, XGlobal::m_stage);
@@ -240,10 +229,7 @@ void XGameManager::AdvanceStage() {
         return;
     }
     const int episode = XGlobal::m_episode;
-    if (episode >= 0 && episode < XGlobal::NUM_EPISODES) {
-        int& unlocked = XGlobal::m_stageUnlocked[static_cast<size_t>(episode)];
-        unlocked = JTools::MaxI(unlocked, XGlobal::m_stage);
-    } else {
+    if (!XCampaign::ReachStage(episode, XGlobal::m_stage)) {
         DebugOutput("[ERROR] No unlock entry for episode " + std::to_string(episode));
     }
     ResetForNextStage();
@@ -309,8 +295,7 @@ void XGameManager::StateUpdate_FadeOut(float /*deltaTime*/) {
     if (m_bLeaving) return;
     if (!m_fadeManager->IsDone() || !m_audioManager->MusicStopped() || !m_audioManager->AllSoundStopped()) return;
     m_bLeaving = true;
-    XGlobal::SaveProgress();
-    if (XGlobal::IsRPGMode()) XGlobal::Leaderboard().SetSubmitExp(XGlobal::m_statusExp);
+    XCampaign::RecordSceneEnd(XGlobal::m_gameMode);
     XGlobal::m_bShowStageSelect = true;
     JSystem::LoadScene(TITLE_SCENE_NAME);
 }
@@ -379,7 +364,7 @@ void XGameManager::DecideAfterPlay() {
 void XGameManager::StateEnter_GameOver() {
     FadeOutAudio();
     StartTimer(false);
-    m_eventManager->GameEventGameOver()->Start(XGlobal::m_episode);
+    m_eventManager->GameEventGameOver()->Start(XGlobal::m_episode, RunScore());
 }
 
 void XGameManager::StateUpdate_GameOver(float /*deltaTime*/) {
@@ -387,7 +372,7 @@ void XGameManager::StateUpdate_GameOver(float /*deltaTime*/) {
     if (!overlay->IsHidden()) return;
     if (overlay->Result() == XGameEventGameOver::RESULT::RETRY) {
         // The overlay restarted the play-through when its retry button was pressed.
-        XGlobal::SaveProgress();
+        XCampaign::RecordRetry();
         SetState(PLAY);
     } else {
         SetState(FADEOUT);
@@ -422,7 +407,7 @@ void XGameManager::StateUpdate_Upgrade(float /*deltaTime*/) {
 void XGameManager::StateEnter_EpisodeClear() {
     FadeOutAudio();
     StartTimer(false);
-    m_eventManager->GameEventEpisodeClear()->Start(XGlobal::m_episode);
+    m_eventManager->GameEventEpisodeClear()->Start(XGlobal::m_episode, RunScore(), RunTime());
 }
 
 void XGameManager::StateUpdate_EpisodeClear(float /*deltaTime*/) {
@@ -481,6 +466,14 @@ int XGameManager::SoundIndex(SOUND sound) const {
 }
 
 XControlBar* XGameManager::ControlBar() const { return m_hudManager ? m_hudManager->ControlBar() : nullptr; }
+
+int XGameManager::RunScore() const {
+    return m_hudManager && m_hudManager->HUDScore() ? m_hudManager->HUDScore()->GetScore() : 0;
+}
+
+double XGameManager::RunTime() const {
+    return m_hudManager && m_hudManager->HUDTime() ? m_hudManager->HUDTime()->GetTime() : 0.0;
+}
 
 void XGameManager::AddScore(int score) {
     if (m_hudManager && m_hudManager->HUDScore()) m_hudManager->HUDScore()->AddScore(score);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/JSceneManager.h"
+#include "startup/XSceneManager.h"
 #include "game/XGameContext.h"
 #include "platform/ObjectHandle.h"
 #include "platform/Vector3.h"
@@ -22,7 +22,7 @@ class XTutorial;
 // play-through needs, registers the scene's music and sounds, runs the scene states from the first
 // fade-in to the load of the title, chains the twelve stages of an episode, rebuilds the collision
 // lists for each stage and shakes the camera.
-class XGameManager : public JSceneManager, public XGameContext {
+class XGameManager : public XSceneManager, public XGameContext {
 public:
     enum STATE : int {
         NONE = -1,
@@ -82,6 +82,9 @@ public:
     XStageClear* StageClear() const { return m_stageClear.get(); }
     XTutorial* Tutorial() const { return m_tutorial.get(); }
     bool LevelUpPending() const { return m_bShowLevelUpEvent; }
+    // The play-through's score and clock as the HUD keeps them; 0 before the HUD is built.
+    int RunScore() const;
+    double RunTime() const;
     bool CameraShaking() const { return m_bCameraShake; }
     Vector3 CameraRestPos() const { return m_cameraPos; }
     const std::vector<std::unique_ptr<JScreenObj>>& ScreenObjList() const { return m_screenObjList; }

@@ -1,7 +1,6 @@
 #include "title/XLogoManager.h"
 
 #include "framework/JAudioManager.h"
-#include "framework/JSceneObjects.h"
 #include "framework/JSystem.h"
 #include "game/XFadeManager.h"
 #include "global/XGlobal.h"
@@ -13,18 +12,11 @@ XLogoManager::~XLogoManager() = default;
 XLogoManager* XLogoManager::Of(JSceneManager* sceneManager) { return dynamic_cast<XLogoManager*>(sceneManager); }
 
 void XLogoManager::SceneStart() {
-    // Guarded inside: only the first scene of a run initialises.
+    // The launch scene asks even when the run is initialised already (guarded inside, and
+    // logged then).
     XGlobal::Initialize();
-    XGlobal::Leaderboard().SetSceneManager(this);
-    if constexpr (!XGlobal::DISPLAY_DEGUB_LETTERBOX)
-        JSceneObjects::SetRendererEnabled(XGlobal::SPRITEMANAGER_DEBUGLETTERBOX, false);
-    if constexpr (!XGlobal::DISPLAY_DEBUG_GRID) JSceneObjects::SetRendererEnabled(XGlobal::SPRITEMANAGER_DEBUGGRID, false);
-
-    SceneStartBase();
-
     // Muted before the logo plays anything, so sound off keeps the logo silent.
-    m_audioManager->MuteSound(!XGlobal::m_bSoundOn);
-    m_audioManager->MuteMusic(!XGlobal::m_bMusicOn);
+    StartScene();
     m_audioManager->AddSound(XSpriteLogo::AUDIO_BASE, false);
     m_audioManager->AddSound(XSpriteLogo::AUDIO_VOICE, false);
 
@@ -39,7 +31,7 @@ void XLogoManager::SceneEnd() {
     m_fadeManager.reset();
     if (m_spriteLogo) m_spriteLogo->Destroy();
     m_spriteLogo.reset();
-    XGlobal::Leaderboard().SetSceneManager(nullptr);
+    EndScene();
 }
 
 void XLogoManager::DoUpdate(float deltaTime) {

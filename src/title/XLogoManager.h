@@ -1,14 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "framework/JSceneManager.h"
+#include "startup/XSceneManager.h"
 
 class XFadeManager;
 class XSpriteLogo;
 
 // The first scene of a run: it initialises the game-wide state, shows the maker's logo with its
 // two sounds, covers the screen and loads "Title". It has no states and takes no input.
-class XLogoManager : public JSceneManager {
+class XLogoManager : public XSceneManager {
 public:
     static constexpr const char* SCENE_NAME = "Logo";
     static constexpr const char* TITLE_SCENE_NAME = "Title";

@@ -1,7 +1,6 @@
 #include "title/XTitleManager.h"
 
 #include "framework/JAudioManager.h"
-#include "framework/JSceneObjects.h"
 #include "framework/JSprite.h"
 #include "framework/JSystem.h"
 #include "game/XFadeManager.h"
@@ -24,16 +23,7 @@ XTitleManager::~XTitleManager() = default;
 XTitleManager* XTitleManager::Of(JSceneManager* sceneManager) { return dynamic_cast<XTitleManager*>(sceneManager); }
 
 void XTitleManager::SceneStart() {
-    if (!XGlobal::m_bInitialized) XGlobal::Initialize();
-    XGlobal::Leaderboard().SetSceneManager(this);
-    if constexpr (!XGlobal::DISPLAY_DEGUB_LETTERBOX)
-        JSceneObjects::SetRendererEnabled(XGlobal::SPRITEMANAGER_DEBUGLETTERBOX, false);
-    if constexpr (!XGlobal::DISPLAY_DEBUG_GRID) JSceneObjects::SetRendererEnabled(XGlobal::SPRITEMANAGER_DEBUGGRID, false);
-
-    SceneStartBase();
-
-    m_audioManager->MuteSound(!XGlobal::m_bSoundOn);
-    m_audioManager->MuteMusic(!XGlobal::m_bMusicOn);
+    StartScene();
     m_audioManager->AddMusic(MUSIC_TITLE, true);
     m_audioManager->AddSound(SOUND_BUTTON_DOWN, false);
     m_audioManager->AddSound(SOUND_RESET_COMPLETE, false);
@@ -65,7 +55,7 @@ void XTitleManager::SceneEnd() {
     m_overlayManager.reset();
     if (m_spriteBackground) m_spriteBackground->Destroy();
     m_spriteBackground.reset();
-    XGlobal::Leaderboard().SetSceneManager(nullptr);
+    EndScene();
 }
 
 void XTitleManager::DoUpdate(float deltaTime) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/JSceneManager.h"
+#include "startup/XSceneManager.h"
 
 class JSprite;
 class XFadeManager;
@@ -10,7 +10,7 @@ class XTitleOverlayManager;
 // The "Title" scene: a scrolling background behind a state machine over the menu screens. Each
 // state opens one screen, waits until it has slid out and reads its result. Choosing a stage or an
 // attack mode writes the mode and the first stage and ends in a fade-out and the load of "Game".
-class XTitleManager : public JSceneManager {
+class XTitleManager : public XSceneManager {
 public:
     enum STATE : int {
         NONE = -1,

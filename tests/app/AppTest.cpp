@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/PlaceholderScene.h"
 #include "app/SceneTable.h"
 #include "app/StateTrace.h"
 #include "framework/JTools.h"
@@ -247,10 +246,11 @@ TEST_F(AppTest, UsageProblemsExitWithCodeTwoAndSayWhy) {
 TEST_F(AppTest, SceneTableKeepsOrderAndRefusesDuplicates) {
     Record r;
     SceneTable table = TableFor(r);
-    EXPECT_FALSE(table.Add("Recording", &PlaceholderScene::Build));
-    EXPECT_FALSE(table.Add("", &PlaceholderScene::Build));
+    const Host::SceneBuilder builder = TableFor(r).entries().front().builder;
+    EXPECT_FALSE(table.Add("Recording", builder));
+    EXPECT_FALSE(table.Add("", builder));
     EXPECT_FALSE(table.Add("Empty", nullptr));
-    EXPECT_TRUE(table.Add("Second", &PlaceholderScene::Build));
+    EXPECT_TRUE(table.Add("Second", builder));
     EXPECT_EQ(table.first(), "Recording");
     ASSERT_EQ(table.entries().size(), 2u);
     EXPECT_EQ(SceneTable::Game().first(), "Logo") << "the run starts with the logo";

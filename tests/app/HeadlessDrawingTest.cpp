@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/PlaceholderScene.h"
+#include "app/SceneTable.h"
+#include "database/XDatabase.h"
+#include "database/XDatabaseEntryPath.h"
 #include "framework/JTools.h"
 #include "platform/Host.h"
 #include "platform/HostTransform.h"
@@ -14,19 +16,33 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlWindow.h"
+#include "support/GlobalStateGuard.h"
+#include "title/XLogoManager.h"
+#include "title/XSpriteLogo.h"
 
 namespace {
+// The logo initialises the game-wide state; each run starts from none, as a launch does.
+void ClearCampaign() {
+    XDatabase::m_episodeList.clear();
+    XDatabase::m_levelExpList.clear();
+    XDatabaseEntryPath::m_pathGroupList.clear();
+}
+
 struct RunResult {
     std::vector<uint8_t> picture;
     int width = 0, height = 0;
-    Vector3 heroPosition;
-    float heroRotation = 0.0f;
+    Vector3 logoPosition;
+    float logoRotation = 0.0f;
+    Vector3 logoScale;
     double clock = 0.0;
 };
 
 // The first scene on the built assets for `frames` frames of 1/60 s, drawn every frame or only in
 // the frames asked for, as a headless run draws.
-RunResult RunPlaceholder(bool drawEveryFrame, int frames) {
+RunResult RunLogo(bool drawEveryFrame, int frames) {
+    const GlobalStateGuard guard;
+    XGlobal::m_bInitialized = false;
+    ClearCampaign();
     RunResult result;
     std::string error;
     SdlWindow::Options options;
@@ -46,21 +62,24 @@ RunResult RunPlaceholder(bool drawEveryFrame, int frames) {
     host.SetPacing(false);
     host.SetDrawEveryFrame(drawEveryFrame);
     JTools::SetSeed(7);
-    host.RegisterScene(PlaceholderScene::NAME, &PlaceholderScene::Build);
-    EXPECT_TRUE(host.Start(PlaceholderScene::NAME));
+    SceneTable::Game().RegisterAll(host);
+    EXPECT_TRUE(host.Start(XLogoManager::SCENE_NAME));
     for (int i = 0; i < frames; ++i) {
         // A frame drawn early: the last picture then shows what the frames in between changed.
         if (i == 10 || i + 1 == frames) host.DrawNextFrame();
         EXPECT_TRUE(host.RunFrame());
     }
     EXPECT_TRUE(backend.renderer().ReadFrame(result.picture, result.width, result.height));
-    const auto* scene = static_cast<const PlaceholderScene*>(host.currentManager());
-    if (const HostTransform* hero = scene->hero().GetSpriteTransform()) {
-        result.heroPosition = hero->position;
-        result.heroRotation = hero->rotationZ();
+    const XLogoManager* scene = XLogoManager::Of(dynamic_cast<JSceneManager*>(host.currentManager()));
+    EXPECT_TRUE(scene);
+    if (const HostTransform* logo = scene ? scene->SpriteLogo()->GetSpriteTransform() : nullptr) {
+        result.logoPosition = logo->position;
+        result.logoRotation = logo->rotationZ();
+        result.logoScale = logo->localScale;
+        result.clock = scene->SpriteLogo()->LocalTime();
     }
-    result.clock = scene->clock().Time();
     host.Shutdown();
+    ClearCampaign();
     return result;
 }
 }  // namespace
@@ -68,14 +87,15 @@ RunResult RunPlaceholder(bool drawEveryFrame, int frames) {
 // A run that draws only the frames asked for computes and shows exactly what a run drawing every frame
 // does: the changes of the frames in between all reach the picture.
 TEST(HeadlessDrawing, DrawingOnlyTheFramesAskedForGivesTheSamePictureAndState) {
-    const RunResult every = RunPlaceholder(true, 97);
-    const RunResult last = RunPlaceholder(false, 97);
+    const RunResult every = RunLogo(true, 97);
+    const RunResult last = RunLogo(false, 97);
     ASSERT_FALSE(every.picture.empty());
     EXPECT_EQ(every.width, last.width);
     EXPECT_EQ(every.height, last.height);
     EXPECT_TRUE(every.picture == last.picture) << "the two pictures differ";
-    EXPECT_EQ(every.heroPosition, last.heroPosition);
-    EXPECT_EQ(every.heroRotation, last.heroRotation);
+    EXPECT_EQ(every.logoPosition, last.logoPosition);
+    EXPECT_EQ(every.logoRotation, last.logoRotation);
+    EXPECT_EQ(every.logoScale, last.logoScale);
     EXPECT_EQ(every.clock, last.clock);
     EXPECT_NEAR(every.clock, 97.0 / 60.0, 1e-4);
 }

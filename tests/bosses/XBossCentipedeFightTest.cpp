@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/BossTestSupport.h"
+#include "bosses/BossFightSupport.h"
 #include "bosses/XBossCentipede.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XCentipedeBody.h"
@@ -61,54 +61,30 @@ TEST(XBossCentipedeFight, TheStageBuildsAWarningCentipede) {
     for (int i = 0; i < boss->NumSegments(); ++i) EXPECT_TRUE(boss->Segment(i)->Shown()) << i;
 }
 
-// Stage 3-12 in each mode (score and time attack walk the episode from its first stage, its
-// enemies put away) until the centipede dies. The hero throws by taps on the touch strip; since its
-// boomerangs meet the segments only where the paths cross its column, and the head can be hurt
-// only after the last of 21 segments, hits are also driven straight at the segments, tail first,
-// then at the head. The hero is kept out of the boss's way, so that the fight cannot end in a game
-// over. The life bar reads the sum of the segments every
-// frame, the show ends with every gem dropped (time attack too), the episode is clear and nothing
-// of the boss is left.
-TEST(XBossCentipedeFight, TheCentipedeDiesAndTheEpisodeIsClearInEveryMode) {
-    for (XGlobal::GAMEMODE mode :
-         {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        PlayOptions options = BossStage(2, mode);
-        options.seed = 23;
-        PlayFixture play(options);
-        G& game = play.Game();
-        ASSERT_NO_FATAL_FAILURE(WalkToBossStage<XBossCentipede>(play, mode));
-        XBossCentipede* boss = BossOf<XBossCentipede>(game);
-        ASSERT_NE(boss, nullptr);
-        KeepHeroOutOfTheFight(game);
-        Rang rang(&game);
-        int frame = 0;
-        const int fought = play.StepUntil(
-            [&] {
-                ++frame;
-                if (frame % 12 == 0) play.Tap({game.MainChara()->Pos().x, -460.0f});
-                if (boss->State() == XBossBase::ATTACK) {
-                    // Summed at the boss's update; the frame's thrown boomerangs hit after it.
-                    EXPECT_GE(boss->Life(), boss->TotalLife());
-                    if (frame % 3 == 0) {
-                        const XCentipedeBodyPart& target = *boss->Segment(NextTarget(*boss));
-                        rang.HitAt(*boss, target.PosFinal());
-                    }
-                }
-                return boss->State() == XBossBase::DEATH;
-            },
-            60 * 180);
-        ASSERT_GT(fought, 0) << "life left " << boss->Life();
-        EXPECT_EQ(boss->Life(), 0);
-        const int shown = play.StepUntil([&] { return game.BossManager()->IsHidden(); }, 60 * 40);
-        ASSERT_GT(shown, 0);
-        EXPECT_GE(static_cast<float>(shown) * FRAME, 0.2f * 22.0f + 1.2f + 12.0f - FRAME);
-        EXPECT_EQ(boss->NumStones(), 0) << "the gems drop in every mode";
-        ExpectNothingOfTheCentipedeLeft(game, *boss);
-        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 30), 0);
-        ExpectNothingOfTheCentipedeLeft(game, *boss);
+namespace {
+// Since the boomerangs meet the segments only where the paths cross its column, and the head can
+// be hurt only after the last of 21 segments, hits are driven straight at the segments, tail first,
+// then at the head. The life bar reads the sum of the segments every frame, the show ends with
+// every gem dropped (time attack too) and nothing of the boss is left.
+class CentipedeFight : public FightOf<XBossCentipede> {
+public:
+    using FightOf::FightOf;
+    void OnFightFrame(int frame) override {
+        if (m_boss->State() != XBossBase::ATTACK) return;
+        // Summed at the boss's update; the frame's thrown boomerangs hit after it.
+        EXPECT_GE(m_boss->Life(), m_boss->TotalLife());
+        if (frame % 3 == 0) m_rang.HitAt(*m_boss, m_boss->Segment(NextTarget(*m_boss))->PosFinal());
     }
-}
+    void AfterShow() override { ExpectNothingOfTheCentipedeLeft(m_game, *m_boss); }
+    void AtClear() override { ExpectNothingOfTheCentipedeLeft(m_game, *m_boss); }
+
+private:
+    Rang m_rang{&m_game};
+};
+const BossFightCase kCentipedeFight{2, 23, 180, 40, 30, 0.2f * 22.0f + 1.2f + 12.0f, 0, false, &Make<CentipedeFight>};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Centipede, XBossFight, InEveryMode(kCentipedeFight), FightName);
 
 // A retry in the middle of the flame rebuilds the stage: the old centipede leaves through state
 // -1, no flame sound, charge sound, flash or fireball is left behind, and the new one warns from

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/BossTestSupport.h"
+#include "bosses/BossFightSupport.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XBossMoth.h"
 #include "bosses/XBossMudCrab.h"
@@ -152,47 +152,22 @@ TEST(XBossManager, ThreeWarningVoicesThenTheAttack) {
     }
 }
 
-// Stage 1-12 in each mode (score and time attack walk the episode from its first stage, its
-// enemies put away), fought with the hero's own boomerangs thrown by taps on the touch strip: the
-// moth dies, its show ends, the episode is clear and nothing of the boss is left. The manager
-// reads hidden only at the show's end. The hero is kept out of the boss's way, so that the fight
-// cannot end in a game over.
-TEST(XBossManager, TheMothDiesAndTheEpisodeIsClearInEveryMode) {
-    for (XGlobal::GAMEMODE mode :
-         {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        PlayOptions options = BossStage(0, mode);
-        options.seed = 20;
-        PlayFixture play(options);
-        G& game = play.Game();
-        ASSERT_NO_FATAL_FAILURE(WalkToBossStage<XBossMoth>(play, mode));
-        XBossMoth* moth = BossOf<XBossMoth>(game);
-        ASSERT_NE(moth, nullptr);
-        KeepHeroOutOfTheFight(game);
-        int frame = 0;
-        const int fought = play.StepUntil(
-            [&] {
-                if (++frame % 12 == 0) play.Tap({game.MainChara()->Pos().x, -460.0f});
-                return moth->State() == XBossBase::DEATH;
-            },
-            60 * 900);
-        ASSERT_GT(fought, 0) << "life left " << moth->Life();
-        EXPECT_EQ(moth->Life(), 0);
-        const int shown = play.StepUntil(
-            [&] {
-                EXPECT_EQ(game.BossManager()->IsHidden(), moth->State() == XBossBase::HIDDEN);
-                return game.BossManager()->IsHidden();
-            },
-            60 * 20);
-        ASSERT_GT(shown, 0);
-        EXPECT_GE(static_cast<float>(shown) * FRAME, 12.0f - FRAME);
-        ExpectNothingOfTheMothLeft(game, *moth);
-        EXPECT_EQ(moth->NumStones(), mode == XGlobal::GAMEMODE::TIMEATTACK_MODE ? 90 : 0);
-        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 60), 0);
-        EXPECT_EQ(game.BossManager()->Boss(), moth) << "kept, hidden, until the scene goes";
-        ExpectNothingOfTheMothLeft(game, *moth);
+namespace {
+// Fought with the hero's own boomerangs alone: the manager reads hidden only at the show's end,
+// nothing of the boss is left, and the moth is kept, hidden, until the scene goes.
+class MothFight : public FightOf<XBossMoth> {
+public:
+    using FightOf::FightOf;
+    void AfterShow() override { ExpectNothingOfTheMothLeft(m_game, *m_boss); }
+    void AtClear() override {
+        EXPECT_EQ(m_game.BossManager()->Boss(), m_boss) << "kept, hidden, until the scene goes";
+        ExpectNothingOfTheMothLeft(m_game, *m_boss);
     }
-}
+};
+const BossFightCase kMothFight{0, 20, 900, 20, 60, 12.0f, 90, true, &Make<MothFight>};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Moth, XBossFight, InEveryMode(kMothFight), FightName);
 
 // A retry in the middle of a sweep rebuilds the stage: the old moth leaves through state -1 (its
 // beams, flashes, charges and laser sound end with it), its bullets and muzzle flashes are gone,

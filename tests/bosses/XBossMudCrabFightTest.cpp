@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "bosses/BossFightSupport.h"
 #include "bosses/MudCrabTestSupport.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XEffectLaserCharge.h"
@@ -73,60 +74,42 @@ TEST(XBossMudCrabFight, TheStageBuildsAWarningCrab) {
     EXPECT_EQ(crab->Pos(), Vector2(C::POSX_SIDE, C::POSY_ATTACK_MID)) << "just off the right edge";
 }
 
-// Stage 4-12 in each mode (score and time attack walk the episode from its first stage, its
-// enemies put away) until the crab dies. The hero throws by taps on the touch strip; since only
-// the antennas can be hurt and a thrown boomerang mostly meets a shell, a claw or a bubble, hits
-// are also driven at the antennas now and then, slowly enough for the fight to run through walks,
-// claw attacks and bubbles. The hero is kept out of the crab's way, so that the fight cannot end in
-// a game over. The life is the antennas' sum every frame; the show ends, the episode is clear and
-// nothing of the crab is left.
-TEST(XBossMudCrabFight, TheCrabDiesAndTheEpisodeIsClearInEveryMode) {
-    for (XGlobal::GAMEMODE mode :
-         {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        PlayOptions options = BossStage(3, mode);
-        options.seed = 23;
-        PlayFixture play(options);
-        G& game = play.Game();
-        ASSERT_NO_FATAL_FAILURE(WalkToBossStage<XBossMudCrab>(play, mode));
-        XBossMudCrab* crab = BossOf<XBossMudCrab>(game);
-        ASSERT_NE(crab, nullptr);
-        KeepHeroOutOfTheFight(game);
-        Rang rang(&game);
-        int frame = 0;
-        int hits = 0;
-        std::array<bool, C::MAX> seen{};
-        const int fought = play.StepUntil(
-            [&] {
-                ++frame;
-                if (frame % 12 == 0) play.Tap({game.MainChara()->Pos().x, -460.0f});
-                if (crab->State() == XBossBase::ATTACK) {
-                    if (crab->AttackState() >= 0) seen[static_cast<size_t>(crab->AttackState())] = true;
-                    // Summed at the crab's update; the frame's thrown boomerangs hit after it.
-                    EXPECT_GE(crab->Life(), crab->TotalLife());
-                    const int side = crab->Antenna(0)->Broken() ? 1 : 0;
-                    if (frame % 40 == 0 && rang.HitAt(*crab, crab->Antenna(side)->GetCollidePos())) ++hits;
-                }
-                return crab->State() == XBossBase::DEATH;
-            },
-            60 * 150);
-        ASSERT_GT(fought, 0) << "life left " << crab->Life();
-        EXPECT_EQ(crab->Life(), 0);
-        EXPECT_TRUE(crab->Antenna(0)->Broken());
-        EXPECT_TRUE(crab->Antenna(1)->Broken());
-        for (int state : {C::IDLE, C::MOVE_LEFT, C::MOVE_RIGHT, C::ATTACK_CLAW_SINGLE, C::ATTACK_BUBBLE})
-            EXPECT_TRUE(seen[static_cast<size_t>(state)]) << "attack state " << state;
-        // Some meet a bubble or a claw in front of the antenna.
-        EXPECT_GE(hits, 180 / 3 / 2);
-        const int shown = play.StepUntil([&] { return game.BossManager()->IsHidden(); }, 60 * 20);
-        ASSERT_GT(shown, 0);
-        EXPECT_GE(static_cast<float>(shown) * FRAME, 12.0f - FRAME);
-        EXPECT_EQ(crab->NumStones(), mode == XGlobal::GAMEMODE::TIMEATTACK_MODE ? 95 : 0);
-        ExpectNothingOfTheCrabLeft(game, *crab);
-        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 60), 0);
-        ExpectNothingOfTheCrabLeft(game, *crab);
+namespace {
+// Only the antennas can be hurt and a thrown boomerang mostly meets a shell, a claw or a bubble, so
+// hits are also driven at the antennas now and then, slowly enough for the fight to run through
+// walks, claw attacks and bubbles. The life is the antennas' sum every frame; nothing of the crab
+// is left.
+class MudCrabFight : public FightOf<XBossMudCrab> {
+public:
+    using FightOf::FightOf;
+    void OnFightFrame(int frame) override {
+        if (m_boss->State() != XBossBase::ATTACK) return;
+        if (m_boss->AttackState() >= 0) m_seen[static_cast<size_t>(m_boss->AttackState())] = true;
+        // Summed at the crab's update; the frame's thrown boomerangs hit after it.
+        EXPECT_GE(m_boss->Life(), m_boss->TotalLife());
+        const int side = m_boss->Antenna(0)->Broken() ? 1 : 0;
+        if (frame % 40 == 0 && m_rang.HitAt(*m_boss, m_boss->Antenna(side)->GetCollidePos())) ++m_hits;
     }
-}
+    void AfterDeath() override {
+        EXPECT_TRUE(m_boss->Antenna(0)->Broken());
+        EXPECT_TRUE(m_boss->Antenna(1)->Broken());
+        for (int state : {C::IDLE, C::MOVE_LEFT, C::MOVE_RIGHT, C::ATTACK_CLAW_SINGLE, C::ATTACK_BUBBLE})
+            EXPECT_TRUE(m_seen[static_cast<size_t>(state)]) << "attack state " << state;
+        // Some meet a bubble or a claw in front of the antenna.
+        EXPECT_GE(m_hits, 180 / 3 / 2);
+    }
+    void AfterShow() override { ExpectNothingOfTheCrabLeft(m_game, *m_boss); }
+    void AtClear() override { ExpectNothingOfTheCrabLeft(m_game, *m_boss); }
+
+private:
+    Rang m_rang{&m_game};
+    int m_hits = 0;
+    std::array<bool, C::MAX> m_seen{};
+};
+const BossFightCase kMudCrabFight{3, 23, 150, 20, 60, 12.0f, 95, false, &Make<MudCrabFight>};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(MudCrab, XBossFight, InEveryMode(kMudCrabFight), FightName);
 
 // A retry in the middle of the bubbles, with a claw being pulled back, rebuilds the stage: the old
 // crab leaves through state -1 and takes every bubble, claw segment and glow with it (the layers

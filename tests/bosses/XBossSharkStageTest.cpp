@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bosses/BossFightSupport.h"
 #include "bosses/SharkTestSupport.h"
 #include "bosses/XBossManager.h"
 #include "framework/JAnimSprite.h"
@@ -48,51 +49,27 @@ TEST(XBossSharkStage, TheSharkStageBuildsAWarningShark) {
     EXPECT_EQ(heroList[2], shark->Beam(1));
 }
 
-// Stage 2-12 in each mode (score and time attack walk the episode from its first stage, its
-// enemies put away), the hero throwing from under its own position now and then; the hits that
-// count are driven straight at the face as well, since only the face takes damage and a thrown
-// boomerang mostly meets the body of a shark passing at another height. The shark dies, its show
-// ends, the episode is clear and nothing of the boss is left. The hero is kept out of the boss's
-// way, so that the fight cannot end in a game over.
-TEST(XBossSharkStage, TheSharkDiesAndTheEpisodeIsClearInEveryMode) {
-    for (XGlobal::GAMEMODE mode :
-         {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        PlayOptions options = BossStage(1, mode);
-        options.seed = 23;
-        PlayFixture play(options);
-        G& game = play.Game();
-        ASSERT_NO_FATAL_FAILURE(WalkToBossStage<XBossShark>(play, mode));
-        XBossShark* shark = BossOf<XBossShark>(game);
-        ASSERT_NE(shark, nullptr);
-        KeepHeroOutOfTheFight(game);
-        Rang rang(&game);
-        int frame = 0;
-        const int fought = play.StepUntil(
-            [&] {
-                ++frame;
-                if (frame % 12 == 0) play.Tap({game.MainChara()->Pos().x, -460.0f});
-                if (shark->State() == XBossBase::ATTACK && shark->Face()->Shown() && frame % 6 == 0)
-                    rang.HitAt(*shark, shark->Face()->CollideObjList()[0]->PosFinal());
-                return shark->State() == XBossBase::DEATH;
-            },
-            60 * 300);
-        ASSERT_GT(fought, 0);
-        EXPECT_EQ(shark->Life(), 0);
-        const int shown = play.StepUntil(
-            [&] {
-                EXPECT_EQ(game.BossManager()->IsHidden(), shark->State() == XBossBase::HIDDEN);
-                return game.BossManager()->IsHidden();
-            },
-            60 * 20);
-        ASSERT_GT(shown, 0);
-        EXPECT_GE(static_cast<float>(shown) * FRAME, 12.0f - FRAME);
-        ExpectNothingOfTheSharkLeft(game, *shark);
-        EXPECT_EQ(shark->NumStones(), mode == XGlobal::GAMEMODE::TIMEATTACK_MODE ? 95 : 0);
-        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 60), 0);
-        ExpectNothingOfTheSharkLeft(game, *shark);
+namespace {
+// Only the face takes damage and a thrown boomerang mostly meets the body of a shark passing at
+// another height, so the hits that count are driven straight at the face as well; nothing of the
+// boss is left.
+class SharkFight : public FightOf<XBossShark> {
+public:
+    using FightOf::FightOf;
+    void OnFightFrame(int frame) override {
+        if (m_boss->State() == XBossBase::ATTACK && m_boss->Face()->Shown() && frame % 6 == 0)
+            m_rang.HitAt(*m_boss, m_boss->Face()->CollideObjList()[0]->PosFinal());
     }
-}
+    void AfterShow() override { ExpectNothingOfTheSharkLeft(m_game, *m_boss); }
+    void AtClear() override { ExpectNothingOfTheSharkLeft(m_game, *m_boss); }
+
+private:
+    Rang m_rang{&m_game};
+};
+const BossFightCase kSharkFight{1, 23, 300, 20, 60, 12.0f, 95, true, &Make<SharkFight>};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Shark, XBossFight, InEveryMode(kSharkFight), FightName);
 
 // A retry in the middle of the laser rebuilds the stage: the old shark leaves through state -1
 // (beams, flashes, charges and the looping sound end with it) and a new one warns from the start

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/BossTestSupport.h"
+#include "bosses/BossFightSupport.h"
 #include "bosses/XBossManager.h"
 #include "bosses/XBossTurbanShell.h"
 #include "bosses/XTurbanShellBaby.h"
@@ -92,53 +92,32 @@ TEST(XBossTurbanShellFight, TheStageBuildsAWarningTurbanShell) {
     EXPECT_EQ(shell->Pos(), Vector2(0.0f, -848.0f));
 }
 
-// Stage 5-12 in each mode (score and time attack walk the episode from its first stage, its enemies
-// put away) until the turban shell dies. The hero throws by taps on the touch strip; since only the
-// body takes damage and it mostly hides in the shell low down, hits are also driven straight at the
-// body. The hero is kept out of the boss's way, so that the fight cannot end in a game over. The
-// show ends, the episode is clear and nothing of the boss is left.
-TEST(XBossTurbanShellFight, TheTurbanShellDiesAndTheEpisodeIsClearInEveryMode) {
-    for (XGlobal::GAMEMODE mode :
-         {XGlobal::GAMEMODE::RPG_MODE, XGlobal::GAMEMODE::SCOREATTACK_MODE, XGlobal::GAMEMODE::TIMEATTACK_MODE}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        PlayOptions options = BossStage(EPISODE, mode);
-        options.seed = 23;
-        PlayFixture play(options);
-        G& game = play.Game();
-        ASSERT_NO_FATAL_FAILURE(WalkToBossStage<XBossTurbanShell>(play, mode));
-        XBossTurbanShell* shell = BossOf<XBossTurbanShell>(game);
-        ASSERT_NE(shell, nullptr);
-        KeepHeroOutOfTheFight(game);
-        Rang rang(&game);
-        int frame = 0;
-        bool bShot = false;
-        const int fought = play.StepUntil(
-            [&] {
-                ++frame;
-                if (frame % 12 == 0) play.Tap({game.MainChara()->Pos().x, -460.0f});
-                bShot = bShot || FireballsOut(*shell) > 0;
-                if (shell->State() == XBossBase::ATTACK && frame % 3 == 0)
-                    rang.HitAt(*shell, shell->Body()->Tentacle(0)->CollideObjList()[0]->PosFinal());
-                return shell->State() == XBossBase::DEATH;
-            },
-            60 * 300);
-        ASSERT_GT(fought, 0) << "life left " << shell->Life();
-        EXPECT_TRUE(bShot) << "the fight got to its volleys";
-        EXPECT_EQ(shell->Life(), 0);
-        const int shown = play.StepUntil(
-            [&] {
-                EXPECT_EQ(game.BossManager()->IsHidden(), shell->State() == XBossBase::HIDDEN);
-                return game.BossManager()->IsHidden();
-            },
-            60 * 40);
-        ASSERT_GT(shown, 0);
-        EXPECT_GE(static_cast<float>(shown) * FRAME, 12.0f - FRAME);
-        EXPECT_EQ(shell->NumStones(), mode == XGlobal::GAMEMODE::TIMEATTACK_MODE ? 95 : 0);
-        ASSERT_GT(play.StepUntilState(G::EPISODE_CLEAR, 60 * 60), 0);
-        ExpectNothingOfTheShellLeft(*shell);
-        ExpectNoLoopingSound(game);
+namespace {
+// Only the body takes damage and it mostly hides in the shell low down, so hits are also driven
+// straight at the body. The fight gets to its volleys; at the clear nothing of the boss is left and
+// no looping sound plays.
+class TurbanShellFight : public FightOf<XBossTurbanShell> {
+public:
+    using FightOf::FightOf;
+    void OnFightFrame(int frame) override {
+        m_bShot = m_bShot || FireballsOut(*m_boss) > 0;
+        if (m_boss->State() == XBossBase::ATTACK && frame % 3 == 0)
+            m_rang.HitAt(*m_boss, m_boss->Body()->Tentacle(0)->CollideObjList()[0]->PosFinal());
     }
-}
+    void AfterDeath() override { EXPECT_TRUE(m_bShot) << "the fight got to its volleys"; }
+    void AtClear() override {
+        ExpectNothingOfTheShellLeft(*m_boss);
+        ExpectNoLoopingSound(m_game);
+    }
+
+private:
+    Rang m_rang{&m_game};
+    bool m_bShot = false;
+};
+const BossFightCase kTurbanShellFight{EPISODE, 23, 300, 40, 60, 12.0f, 95, true, &Make<TurbanShellFight>};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(TurbanShell, XBossFight, InEveryMode(kTurbanShellFight), FightName);
 
 // A retry in the middle of the rain, with babies about, rebuilds the stage: the old shell goes with
 // every fireball, puff and baby (the layers hold as many quads as after the first build), no
