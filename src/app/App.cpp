@@ -11,6 +11,7 @@
 #include "app/InputScript.h"
 #include "app/OutputPath.h"
 #include "app/SceneTable.h"
+#include "app/StateTrace.h"
 #include "framework/JGlobal.h"
 #include "framework/JTools.h"
 #include "platform/FilePrefStore.h"
@@ -18,6 +19,7 @@
 #include "platform/HostLog.h"
 #include "platform/IRenderer.h"
 #include "platform/NullAudioDevice.h"
+#include "platform/PrefFolderLock.h"
 #include "platform/SafeText.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OpenAlAudioDevice.h"
@@ -133,9 +135,22 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
             << SafeText::QuotePath(dataDir) << " " << why << "\n";
         return BAD_USAGE;
     }
+    // Held to the end of the run: two games on one folder would save over each other's changes.
+    const PrefFolderLock::Result folderLock = PrefFolderLock::Acquire(dataDir);
+    if (folderLock.inUse) {
+        err << PROGRAM << ": " << (options.dataDir.empty() ? "the data folder " : "--data-dir: ")
+            << SafeText::QuotePath(dataDir) << " is in use by another " << PROGRAM
+            << (folderLock.holder > 0 ? " (process " + std::to_string(folderLock.holder) + ")" : "") << "\n";
+        return BAD_USAGE;
+    }
     if (const std::string why = options.screenshot.empty() ? "" : OutputPath::CheckFile(options.screenshot);
         !why.empty()) {
         err << PROGRAM << ": --screenshot: " << SafeText::QuotePath(options.screenshot) << " " << why << "\n";
+        return BAD_USAGE;
+    }
+    if (const std::string why = options.traceFile.empty() ? "" : OutputPath::CheckFile(options.traceFile);
+        !why.empty()) {
+        err << PROGRAM << ": --trace: " << SafeText::QuotePath(options.traceFile) << " " << why << "\n";
         return BAD_USAGE;
     }
     const std::string assetsDir = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
@@ -181,6 +196,7 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
     // frame clock instead of a sound card.
     std::unique_ptr<IAudioDevice> audio =
         headless ? std::make_unique<NullAudioDevice>() : OpenAlAudioDevice::CreateOrNull();
+    const auto* silentAudio = dynamic_cast<const NullAudioDevice*>(audio.get());
     auto backendOwner = std::make_unique<SdlBackend>(std::move(window), std::move(audio));
     SdlBackend& backend = *backendOwner;
     backend.renderer().SetStatsOverlay(JGlobal::DISPLAY_FPS);
@@ -203,21 +219,39 @@ int App::Run(const CommandLine::Options& options, const SceneTable& scenes, std:
         err << PROGRAM << ": the scene \"" << scenes.first() << "\" cannot start\n";
         return FAILED;
     }
+    std::unique_ptr<StateTrace> trace;
+    if (!options.traceFile.empty()) {
+        trace = StateTrace::Open(options.traceFile, options.tracePeriod.value_or(StateTrace::kDefaultPeriod),
+                                 silentAudio, error);
+        if (!trace) {
+            err << PROGRAM << ": --trace: cannot write " << SafeText::QuotePath(options.traceFile) << ": " << error
+                << "\n";
+            host.Shutdown();
+            return FAILED;
+        }
+    }
     uint64_t ran = 0;
     while (!frames || ran < *frames) {
         if (frames && ran + 1 == *frames && !screenshot.empty()) host.DrawNextFrame();
         if (!host.RunFrame()) break;
         // A minimised window's frames do not count: nothing moved in them.
-        if (!host.suspended()) ++ran;
+        if (host.suspended()) continue;
+        if (trace) trace->AfterFrame(host, ran);
+        ++ran;
     }
 
     int result = OK;
+    if (trace && !trace->Finish(host, ran)) {
+        err << PROGRAM << ": could not write the trace to " << SafeText::QuotePath(options.traceFile) << "\n";
+        result = FAILED;
+    }
     if (!screenshot.empty()) {
         host.DrawLastFrame();
-        if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot)) {
+        std::string why = "nothing draws";
+        if (IRenderer* renderer = host.backend().Renderer(); renderer && renderer->SaveScreenshot(screenshot, &why)) {
             out << PROGRAM << ": last frame written to " << screenshot << "\n";
         } else {
-            err << PROGRAM << ": could not write the last frame to " << screenshot << "\n";
+            err << PROGRAM << ": could not write the last frame to " << screenshot << ": " << why << "\n";
             result = FAILED;
         }
     }

@@ -26,6 +26,8 @@ constexpr OptionInfo kOptions[] = {
     {"--seed", Kind::Value, "N", "seed the random generator with N instead of the clock"},
     {"--data-dir", Kind::Value, "DIR", "keep the save data in DIR (default: the per-user data folder)"},
     {"--assets", Kind::Value, "DIR", "load images and sounds from DIR"},
+    {"--trace", Kind::Value, "FILE", "write a state trace of the run to FILE, for the replay tests (see README.md)"},
+    {"--trace-every", Kind::Value, "N", "one trace sample every N frames (default: 1)"},
     {"--help", Kind::Flag, "", "show this help and exit"},
     {"--version", Kind::Flag, "", "show the version and exit"},
 };
@@ -74,6 +76,11 @@ std::string Apply(CommandLine::Options& o, std::string_view name, std::string_vi
         uint64_t n = 0;
         if (!ParseCount(value, n)) return "--seed needs a whole number from 0 to 18446744073709551615, not " + Q(value);
         o.seed = n;
+    } else if (name == "--trace-every") {
+        uint64_t n = 0;
+        if (!ParseCount(value, n) || n == 0)
+            return "--trace-every needs a whole number of at least 1, not " + Q(value);
+        o.tracePeriod = n;
     } else if (name == "--size") {
         if (!ParseSize(value, o.width, o.height))
             return "--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(CommandLine::kMaxScreenSide) +
@@ -82,6 +89,7 @@ std::string Apply(CommandLine::Options& o, std::string_view name, std::string_vi
     else if (name == "--input") return needsText(o.inputFile, "a file name");
     else if (name == "--data-dir") return needsText(o.dataDir, "a folder");
     else if (name == "--assets") return needsText(o.assetsDir, "a folder");
+    else if (name == "--trace") return needsText(o.traceFile, "a file name");
     return {};
 }
 
@@ -124,6 +132,7 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         result.error = Apply(result.options, info->name, value);
         if (!result.ok()) return result;
     }
+    if (result.options.tracePeriod && result.options.traceFile.empty()) result.error = "--trace-every needs --trace";
     return result;
 }
 

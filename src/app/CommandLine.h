@@ -21,6 +21,9 @@ public:
         std::optional<uint64_t> seed;
         std::string dataDir;
         std::string assetsDir;
+        // A state trace for the replay tests (StateTrace), one sample every tracePeriod frames.
+        std::string traceFile;
+        std::optional<uint64_t> tracePeriod;
         bool help = false;
         bool version = false;
     };

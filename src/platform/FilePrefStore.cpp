@@ -1,14 +1,17 @@
 #include "platform/FilePrefStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "platform/HostFile.h"
 #include "platform/HostLog.h"
@@ -88,17 +91,54 @@ bool WriteNewFile(const std::string& path, const std::string& bytes, std::string
     return ok;
 }
 
-// rename() that never replaces an existing file.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot refuse to replace by itself.
-    struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) {
-        errno = EEXIST;
-        return false;
+// A scratch file found at the start: the temporary file or the backup's new name of a save that
+// was cut short, by this game or by an older one that named them without a process id.
+struct Scratch {
+    std::string path;  // empty once it was set aside or vanished
+    bool temp = false;
+    StoreFile file;    // temporary files only
+    struct timespec modified {};
+};
+
+bool NewerThan(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+// Another game that is running now; its files are its own business.
+bool RunningOther(std::string_view digits) {
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0 || pid == ::getpid()) return false;
+    if (pid > static_cast<long>(INT32_MAX)) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::vector<Scratch> FindScratch(const std::string& folder) {
+    std::vector<Scratch> found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const bool temp : {true, false}) {
+            const std::string base = std::string(FilePrefStore::kFileName) + (temp ? ".tmp" : ".bak.new");
+            if (name.compare(0, base.size(), base) != 0) continue;
+            const std::string_view rest = std::string_view(name).substr(base.size());
+            const bool withPid = rest.size() > 1 && rest[0] == '.' &&
+                                 rest.find_first_not_of("0123456789", 1) == std::string_view::npos;
+            if (!rest.empty() && !withPid) continue;
+            if (withPid && RunningOther(rest.substr(1))) continue;
+            Scratch s;
+            s.path = it->path().string();
+            s.temp = temp;
+            found.push_back(std::move(s));
+        }
     }
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    std::sort(found.begin(), found.end(), [](const Scratch& a, const Scratch& b) { return a.path < b.path; });
+    return found;
+}
+
+std::string VersionText(int version) {
+    return "is in save format version " + std::to_string(version) + ", not the " +
+           std::to_string(PrefFileFormat::kVersion) + " this game reads";
 }
 
 }  // namespace
@@ -107,45 +147,127 @@ FilePrefStore::FilePrefStore(std::string folder)
     : m_folder(folder.empty() ? std::string(".") : std::move(folder)),
       m_mainPath((std::filesystem::path(m_folder) / kFileName).string()),
       m_backupPath(m_mainPath + ".bak"),
-      m_tempPath(m_mainPath + ".tmp") {
+      m_tempPath(m_mainPath + ".tmp." + std::to_string(::getpid())),
+      m_newBackupPath(m_backupPath + ".new." + std::to_string(::getpid())) {
     Load();
 }
 
-bool FilePrefStore::SetAside(const std::string& path, const std::string& why) {
-    std::string target = path + ".unreadable";
-    for (int n = 2; n <= 20; ++n) {
-        if (RenameNoReplace(path, target)) {
-            Log(Quoted(path) + " " + why + "; set aside as " + Quoted(target));
-            return true;
-        }
-        if (errno != EEXIST) break;
-        target = path + ".unreadable." + std::to_string(n);
+bool FilePrefStore::SetAside(const std::string& path, const std::string& tag, const std::string& why, bool guarded) {
+    std::string target;
+    std::string error;
+    if (HostFile::MoveAside(path, tag, target, error)) {
+        Log(Quoted(path) + " " + why + "; set aside as " + Quoted(target));
+        return true;
     }
-    Log(Quoted(path) + " " + why + " and cannot be set aside (" + ErrnoText() +
-        "); nothing is saved in this run, so that it is not overwritten");
+    if (guarded) {
+        Log(Quoted(path) + " " + why + " and cannot be set aside (" + error +
+            "); nothing is saved in this run, so that it is not overwritten");
+        m_bSavingOff = true;
+    } else {
+        Log(Quoted(path) + " " + why + " and cannot be set aside (" + error + "); it is left as it is");
+    }
+    return false;
+}
+
+bool FilePrefStore::ClearScratch(const std::string& path, std::string& error) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        error = "cannot examine " + Quoted(path) + ": " + ErrnoText();
+        return false;
+    }
+    // A regular file there is what a crashed save of a process with this id left.
+    if (S_ISREG(st.st_mode)) {
+        if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+        error = "cannot remove " + Quoted(path) + ": " + ErrnoText();
+        return false;
+    }
+    std::string target;
+    std::string why;
+    if (HostFile::MoveAside(path, "unreadable", target, why)) {
+        Log(Quoted(path) + " " + HostFile::TypeText(st.st_mode) + "; set aside as " + Quoted(target));
+        return true;
+    }
+    error = Quoted(path) + " " + HostFile::TypeText(st.st_mode) + " and cannot be set aside: " + why;
     return false;
 }
 
 void FilePrefStore::Load() {
     StoreFile main = ReadStoreFile(m_mainPath);
     StoreFile backup = ReadStoreFile(m_backupPath);
-    const StoreFile temp = ReadStoreFile(m_tempPath);
-    for (const auto& [file, path] : {std::pair<const StoreFile&, const std::string&>{main, m_mainPath},
-                                     {backup, m_backupPath},
-                                     {temp, m_tempPath}}) {
-        if (file.present() && !file.readable() && !SetAside(path, file.read.error)) m_bSavingOff = true;
-    }
+    // What cannot be used goes out of the way, so that no commit writes over it: it may be the
+    // only copy of a save, of this game or of a newer one.
+    const auto screen = [this](const StoreFile& f, const std::string& path, bool guarded) {
+        if (f.present() && !f.readable()) {
+            SetAside(path, "unreadable", f.read.error, guarded);
+            return false;
+        }
+        if (f.readable() && f.parsed.header == Header::Unsupported) {
+            SetAside(path, "version-" + std::to_string(f.parsed.version), VersionText(f.parsed.version), guarded);
+            return false;
+        }
+        return true;
+    };
+    screen(main, m_mainPath, true);
+    screen(backup, m_backupPath, true);
 
-    if (main.intact()) {
-        m_memory.Replace(std::move(main.parsed.entries));
+    // The commits of this process only ever touch its own scratch names, so a scratch file that
+    // cannot be set aside blocks nothing.
+    std::vector<Scratch> scratch = FindScratch(m_folder);
+    Scratch* newest = nullptr;
+    for (Scratch& s : scratch) {
+        struct stat st {};
+        if (::lstat(s.path.c_str(), &st) != 0) {
+            s.path.clear();
+            continue;
+        }
+        if (s.temp) s.file = ReadStoreFile(s.path);
+        if (!S_ISREG(st.st_mode)) {
+            // Nothing the store made: a temporary file followed through a link is no save either.
+            const bool refused = s.temp && s.file.present() && !s.file.readable();
+            SetAside(s.path, "unreadable", refused ? s.file.read.error : HostFile::TypeText(st.st_mode), false);
+            s.path.clear();
+            continue;
+        }
+        if (s.temp && !screen(s.file, s.path, false)) {
+            s.path.clear();
+            continue;
+        }
+        s.modified = st.st_mtim;
+        if (s.temp && s.file.intact() && (!newest || NewerThan(s.modified, newest->modified))) newest = &s;
+    }
+    const bool anyTemp = std::any_of(scratch.begin(), scratch.end(), [](const Scratch& s) { return s.temp; });
+
+    // Before the first save is in place (or after a game was stopped between its renames), the
+    // newest complete temporary file is the newest whole generation there is. It takes its place
+    // at once: the first commit of this run must find a whole "prefs.txt", not remove the only
+    // copy before its successor is whole.
+    const Scratch* used = !main.present() && newest ? newest : nullptr;
+    if (used) {
+        const std::string taken = Quoted(m_mainPath) + " is missing; using the complete " + Quoted(used->path) +
+                                  " of a save cut short (" + Count(used->file.entries, "entry", "entries") + ")";
+        if (HostFile::RenameNoReplace(used->path, m_mainPath)) {
+            Log(taken + ", now in its place");
+            SyncFolder();
+        } else if (used->path == m_tempPath) {
+            Log(taken + ", which cannot be put in its place (" + ErrnoText() +
+                "); nothing is saved in this run, so that it is not overwritten");
+            m_bSavingOff = true;
+        } else {
+            Log(taken + ", which cannot be put in its place (" + ErrnoText() + "); it stays as it is");
+        }
+    }
+    // The rest of a cut-short save is older than what is in place: the main file, or the one
+    // just put there.
+    for (const Scratch& s : scratch)
+        if (!s.path.empty() && &s != used) ::unlink(s.path.c_str());
+
+    if (used) {
+        m_memory.Replace(used->file.parsed.entries);
         return;
     }
-    // Before the first save is in place (or after an older game was stopped between its
-    // renames), a complete temporary file is the newest whole generation there is.
-    if (!main.present() && temp.intact()) {
-        Log(Quoted(m_mainPath) + " is missing; using the complete " + Quoted(m_tempPath) + " of a save cut short (" +
-            Count(temp.entries, "entry", "entries") + ")");
-        m_memory.Replace(temp.parsed.entries);
+    if (main.intact()) {
+        m_memory.Replace(std::move(main.parsed.entries));
         return;
     }
 
@@ -166,7 +288,7 @@ void FilePrefStore::Load() {
     if (main.usable()) {
         Log(Quoted(m_mainPath) + " is damaged (" + Describe(main, "kept") + "); " +
             (backup.usable() ? taken : "there is no usable backup"));
-    } else if (main.present() || backup.present() || temp.present()) {
+    } else if (main.present() || backup.present() || anyTemp) {
         const std::string why = !main.present()   ? "is missing"
                                 : !main.readable() ? "cannot be read"
                                                    : "has an unsupported version";
@@ -245,12 +367,13 @@ bool FilePrefStore::Commit() {
         if (fault == Fault::Kill) m_dead = true;
         return fault;
     };
-    const std::string newBackup = m_backupPath + ".new";
+    const std::string& newBackup = m_newBackupPath;
     const auto giveUp = [&](const std::string& what) {
         ::unlink(newBackup.c_str());
         ::unlink(m_tempPath.c_str());
         return Failed(what);
     };
+    const auto because = [](Fault fault) { return fault == Fault::Fail ? std::string() : ": " + ErrnoText(); };
 
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
@@ -263,11 +386,12 @@ bool FilePrefStore::Commit() {
     if (fault == Fault::Kill) return false;
     // Whatever was left under the temporary name (a file of a crashed save) goes first, so that
     // the new one is a fresh regular file.
-    if (fault != Fault::Fail) ::unlink(m_tempPath.c_str());
+    std::string error;
+    if (fault != Fault::Fail && !ClearScratch(m_tempPath, error)) return Failed(error);
     const int fd = fault == Fault::Fail
                        ? -1
                        : ::open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return Failed("cannot create " + Quoted(m_tempPath) + (fault == Fault::Fail ? "" : ": " + ErrnoText()));
+    if (fd < 0) return Failed("cannot create " + Quoted(m_tempPath) + because(fault));
     if (!WriteAll(fd, bytes)) {
         const std::string err = ErrnoText();
         ::close(fd);
@@ -280,7 +404,7 @@ bool FilePrefStore::Commit() {
         return false;
     }
     if (fault == Fault::Fail || ::fsync(fd) != 0) {
-        const std::string err = fault == Fault::Fail ? "" : ": " + ErrnoText();
+        const std::string err = because(fault);
         ::close(fd);
         return giveUp("cannot sync " + Quoted(m_tempPath) + err);
     }
@@ -290,38 +414,38 @@ bool FilePrefStore::Commit() {
     // never away.
     fault = stop(CommitStep::LinkBackup);
     if (fault == Fault::Kill) return false;
-    if (fault == Fault::Fail) return giveUp("cannot keep the backup " + Quoted(m_backupPath));
+    if (fault == Fault::Fail) return giveUp("cannot link " + Quoted(m_mainPath) + " as " + Quoted(newBackup));
     bool linked = false;
     if (!m_keepBackup) {
-        ::unlink(newBackup.c_str());
+        if (!ClearScratch(newBackup, error)) return giveUp(error);
         if (::link(m_mainPath.c_str(), newBackup.c_str()) == 0) {
             linked = true;
         } else if (errno != ENOENT) {
             // File systems without hard links get a copy.
+            const std::string linkErr = ErrnoText();
             const HostFile::Result current = HostFile::Read(m_mainPath, kMaxFileBytes);
-            std::string err = current.error;
-            if (!current.ok() || !WriteNewFile(newBackup, current.bytes, err))
-                return giveUp("cannot keep the backup " + Quoted(m_backupPath) + ": " + err);
+            if (!current.ok())
+                return giveUp("cannot link " + Quoted(m_mainPath) + " as " + Quoted(newBackup) + " (" + linkErr +
+                              ") and it " + current.error);
+            std::string err;
+            if (!WriteNewFile(newBackup, current.bytes, err))
+                return giveUp("cannot copy " + Quoted(m_mainPath) + " to " + Quoted(newBackup) + ": " + err);
             linked = true;
         }
     }
 
     fault = stop(CommitStep::MoveToBackup);
     if (fault == Fault::Kill) return false;
-    if (fault == Fault::Fail || (linked && ::rename(newBackup.c_str(), m_backupPath.c_str()) != 0)) {
-        const std::string err = fault == Fault::Fail ? "" : ": " + ErrnoText();
-        return giveUp("cannot keep the backup " + Quoted(m_backupPath) + err);
-    }
+    if (fault == Fault::Fail || (linked && ::rename(newBackup.c_str(), m_backupPath.c_str()) != 0))
+        return giveUp("cannot rename " + Quoted(newBackup) + " to " + Quoted(m_backupPath) + because(fault));
     // A rename between two names of one file (a crash left the backup linked to the main file)
     // does nothing and leaves the new name behind.
     if (linked) ::unlink(newBackup.c_str());
 
     fault = stop(CommitStep::ReplaceMain);
     if (fault == Fault::Kill) return false;
-    if (fault == Fault::Fail || ::rename(m_tempPath.c_str(), m_mainPath.c_str()) != 0) {
-        const std::string err = fault == Fault::Fail ? "" : ": " + ErrnoText();
-        return giveUp("cannot replace " + Quoted(m_mainPath) + err);
-    }
+    if (fault == Fault::Fail || ::rename(m_tempPath.c_str(), m_mainPath.c_str()) != 0)
+        return giveUp("cannot rename " + Quoted(m_tempPath) + " to " + Quoted(m_mainPath) + because(fault));
     m_keepBackup = false;
 
     // The commit is done once the new file has its name; a failed folder sync does not undo it.

@@ -9,18 +9,23 @@
 
 // The preference store of the real game: the in-memory store is the truth, and HostCommit makes
 // it durable in a folder when something was written since the last good commit:
-//   1. write "prefs.txt.tmp" and fsync it,
-//   2. hard-link the current "prefs.txt" as "prefs.txt.bak.new" (a copy where links are not
-//      supported) and
+//   1. write "prefs.txt.tmp.<pid>" and fsync it,
+//   2. hard-link the current "prefs.txt" as "prefs.txt.bak.new.<pid>" (a copy where links are
+//      not supported) and
 //   3. rename that over "prefs.txt.bak": the backup is now the previous generation, and
 //      "prefs.txt" was never away,
 //   4. rename the temporary file to "prefs.txt",
 //   5. fsync the folder.
-// A crash between any two steps leaves a whole "prefs.txt" of the old or the new generation;
-// before the first commit is in place, a complete temporary file is the save. A damaged file
-// never stops the game: its good entries are kept and the backup fills in the rest. A file that
-// cannot be read at all (a folder, a FIFO, no permission, far too large) is renamed aside as
-// "<name>.unreadable" instead of being saved over. A failed commit is logged and tried again at
+// The scratch names carry the process id, so that two games on one folder (which the game's
+// folder lock refuses) never take each other's files. A crash between any two
+// steps leaves a whole "prefs.txt" of the old or the new generation; before the first commit is
+// in place, the newest complete temporary file is the save, and it is moved into its place at
+// once. Scratch files of processes that are gone are removed at the start (those of a running
+// game are left alone); anything else on a scratch name (a folder, a FIFO, a link) is set aside.
+// A damaged file never stops the game: its good entries are kept and the backup fills in the
+// rest. A file that cannot be read at all (a folder, a FIFO, no permission, far too large) is
+// renamed aside as "<name>.unreadable", and one of another format version as
+// "<name>.version-<n>", instead of being saved over. A failed commit is logged and tried again at
 // the next one; a commit whose rename succeeded is done, and a failed folder sync after it is
 // only retried, less and less often.
 class FilePrefStore : public IPrefStore {
@@ -65,11 +70,15 @@ public:
     const std::string& mainPath() const { return m_mainPath; }
     const std::string& backupPath() const { return m_backupPath; }
     const std::string& tempPath() const { return m_tempPath; }
+    const std::string& newBackupPath() const { return m_newBackupPath; }
 
 private:
     void Load();
-    // Renames a file that cannot be read out of the way; false (logged) when that fails.
-    bool SetAside(const std::string& path, const std::string& why);
+    // Renames a file that cannot be used out of the way as "<path>.<tag>"; false (logged) when
+    // that fails, and then saving is off when the commit would write over the file.
+    bool SetAside(const std::string& path, const std::string& tag, const std::string& why, bool guarded);
+    // Makes one of this process's scratch names free; false with the reason in error.
+    bool ClearScratch(const std::string& path, std::string& error);
     // False when the commit failed (logged) or was cut short.
     bool Commit();
     bool KeepBackup(CommitStep& failedAt);
@@ -83,6 +92,7 @@ private:
     std::string m_mainPath;
     std::string m_backupPath;
     std::string m_tempPath;
+    std::string m_newBackupPath;
     FaultHook m_faultHook;
     uint64_t m_committedWrites = 0;
     // The main file was damaged, of another version or unreadable when loaded and the backup was

@@ -1,6 +1,7 @@
 #include "platform/HostFile.h"
 
 #include <fcntl.h>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ HostFile::Result Refused(HostFile::Status status, std::string error) {
 
 std::string TypeText(mode_t mode) {
     if (S_ISDIR(mode)) return "is a folder";
+    if (S_ISLNK(mode)) return "is a symbolic link";
     if (S_ISFIFO(mode)) return "is a FIFO, not a regular file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
     if (S_ISSOCK(mode)) return "is a socket, not a regular file";
@@ -119,4 +121,30 @@ HostFile::Result HostFile::Read(const std::string& path, size_t maxBytes) {
         return Refused(Status::TooLarge, "grew past the " + std::to_string(maxBytes) + " bytes allowed while it was read");
     r.bytes.resize(done);
     return r;
+}
+
+std::string HostFile::TypeText(unsigned mode) { return ::TypeText(static_cast<mode_t>(mode)); }
+
+bool HostFile::RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system cannot refuse to replace by itself.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool HostFile::MoveAside(const std::string& path, const std::string& tag, std::string& target, std::string& error) {
+    target = path + "." + tag;
+    for (int n = 2; n <= 20; ++n) {
+        if (RenameNoReplace(path, target)) return true;
+        if (errno != EEXIST) break;
+        target = path + "." + tag + "." + std::to_string(n);
+    }
+    error = std::strerror(errno);
+    target.clear();
+    return false;
 }

@@ -8,8 +8,21 @@
 #include "platform/SafeText.h"
 
 namespace {
-// Pictures the null backend sizes but never decodes.
-constexpr int kMaxUndrawnSide = 16384;
+// No atlas comes near; a larger side is named as such rather than as a size mismatch.
+constexpr int kMaxSide = 16384;
+
+// Empty when the file is a PNG of the size its atlas is listed with, else why not. The atlas
+// positions are cut for that size, and a file of another one may declare gigabytes of pixels:
+// it is refused before anything decodes it.
+std::string CheckPicture(const std::string& file, int width, int height) {
+    if (std::string why = PngHeader::Check(file, kMaxSide); !why.empty()) return why;
+    int w = 0, h = 0;
+    std::string why;
+    if (!PngHeader::ReadSize(file, w, h, why)) return why;
+    if (w == width && h == height) return {};
+    return "is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, not the " + std::to_string(width) +
+           " x " + std::to_string(height) + " its atlas is listed with";
+}
 
 std::shared_ptr<HostTexture> WhiteTexture(const std::string& path, int w, int h) {
     auto tex = std::make_shared<HostTexture>();
@@ -58,18 +71,18 @@ std::shared_ptr<HostTexture> HostResources::LoadTexture(const std::string& relat
     std::shared_ptr<HostTexture> tex;
     std::string why;
     const std::string file = ResolveFile(relativePath, &why);
-    if (!file.empty()) {
+    if (!file.empty()) why = CheckPicture(file, expectedWidth, expectedHeight);
+    if (!file.empty() && why.empty()) {
         if (m_renderer) {
             tex = m_renderer->LoadTexture(file);
-            if (!tex) why = "cannot be drawn";
-        } else if (const std::string bad = PngHeader::Check(file, kMaxUndrawnSide); !bad.empty()) {
-            why = bad;
+            if (tex)
+                tex->folder = m_assetRoot;
+            else
+                why = "cannot be drawn";
         } else {
-            int w = 0, h = 0;
-            PngHeader::ReadSize(file, w, h, why);
             tex = std::make_shared<HostTexture>();
-            tex->width = w;
-            tex->height = h;
+            tex->width = expectedWidth;
+            tex->height = expectedHeight;
         }
     }
     if (tex) {

@@ -24,10 +24,10 @@ public:
     void SetRenderer(IRenderer* renderer) { m_renderer = renderer; }
     void SetClipDecoder(ClipDecoder decoder) { m_clipDecoder = std::move(decoder); }
 
-    // A texture by file path relative to the asset root ("Atlas/GameChara.png"). A missing or
-    // unreadable file gives a plain white stand-in of the expected size (1 x 1 when unknown).
-    std::shared_ptr<HostTexture> LoadTexture(const std::string& relativePath, int expectedWidth = 1,
-                                             int expectedHeight = 1);
+    // A texture by file path relative to the asset root ("Atlas/GameChara.png"), whose PNG header
+    // must declare the expected size. A missing or unreadable file, or one of another size, gives
+    // a plain white stand-in of the expected size (1 x 1 when that is not positive).
+    std::shared_ptr<HostTexture> LoadTexture(const std::string& relativePath, int expectedWidth, int expectedHeight);
 
     // Materials are declared by the scene tables (name, texture, blend) and looked up by path.
     void RegisterMaterial(const std::string& path, HostMaterial material);

@@ -17,6 +17,9 @@ struct HostImage {
     const uint8_t* rows = nullptr;
     std::shared_ptr<void> owner;
     std::string error;
+    // What the decoder's library warned of, one message each, whether or not it decoded: the
+    // decode runs off the drawing thread, so the renderer logs them.
+    std::vector<std::string> warnings;
 
     bool empty() const { return rows == nullptr; }
 };
@@ -33,6 +36,8 @@ struct HostTexture {
     HostTexture& operator=(const HostTexture&) = delete;
 
     std::string path;
+    // The asset folder that path is relative to, for messages; empty when path is the file's own.
+    std::string folder;
     int width = 1;
     int height = 1;
     bool standIn = false;

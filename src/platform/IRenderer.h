@@ -14,6 +14,7 @@ public:
     // drawing thread); null when the file already shows that it cannot be drawn.
     virtual std::shared_ptr<HostTexture> LoadTexture(const std::string& filePath) = 0;
     virtual void DrawFrame(const HostScene& scene, const HostScreen& screen) = 0;
-    // Writes the last drawn frame as PNG.
-    virtual bool SaveScreenshot(const std::string& filePath) = 0;
+    // Writes the last drawn frame as PNG. On failure the reason goes to why, or to the log when
+    // no why is given; nothing of a file that could not be written in full is left behind.
+    virtual bool SaveScreenshot(const std::string& filePath, std::string* why = nullptr) = 0;
 };

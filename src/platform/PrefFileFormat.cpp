@@ -159,6 +159,7 @@ PrefFileFormat::Result PrefFileFormat::Read(std::string_view bytes) {
             first = false;
             int version = 0;
             if (checked && f.size() == 2 && f[0] == kMagic && ParseWhole(f[1], version)) {
+                result.version = version;
                 if (version != kVersion) {
                     result.header = Result::Header::Unsupported;
                     return result;

@@ -27,6 +27,7 @@ public:
         enum class Header { Ok, Damaged, Unsupported };
         std::map<std::string, MemoryPrefStore::Value> entries;
         Header header = Header::Damaged;
+        int version = 0;  // as the header says; 0 when the header is damaged
         int badLines = 0;
         bool complete = false;  // the end line was read and its count matched
         bool endLine = false;   // an end line was read, whether or not its count matched

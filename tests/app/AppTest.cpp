@@ -12,10 +12,12 @@
 #include "app/App.h"
 #include "app/PlaceholderScene.h"
 #include "app/SceneTable.h"
+#include "app/StateTrace.h"
 #include "framework/JTools.h"
 #include "platform/FilePrefStore.h"
 #include "platform/Host.h"
 #include "platform/HostSceneComponent.h"
+#include "platform/PrefFolderLock.h"
 
 namespace fs = std::filesystem;
 
@@ -176,6 +178,36 @@ TEST_F(AppTest, SeedMakesRunsRepeatable) {
     EXPECT_NE(draws[0], draws[2]);
 }
 
+// The replay tests' trace: the header, a sample after every Nth frame counted as the input file
+// counts them, and the end line; a scene of no game's own has a state of -1 and no game fields.
+TEST_F(AppTest, TraceSamplesEveryNthFrameAndEndsWithTheFinalState) {
+    Record r;
+    ASSERT_EQ(Main({"--headless", "--frames", "7", "--seed", "5", "--data-dir", Path("data"), "--trace",
+                    Path("out/trace.txt"), "--trace-every", "3"},
+                   TableFor(r)),
+              App::OK)
+        << err.str();
+    const std::string trace = ReadFile(Path("out/trace.txt"));
+    std::istringstream lines(trace);
+    std::vector<std::string> frames;
+    std::string line, header, columns, end;
+    std::getline(lines, header);
+    std::getline(lines, columns);
+    while (std::getline(lines, line)) {
+        if (line.rfind("end ", 0) == 0) end = line;
+        else frames.push_back(line.substr(0, line.find(' ')));
+        if (line.rfind("3 ", 0) == 0) {
+            EXPECT_EQ(line.rfind("3 Recording -1 ", 0), 0u) << line;
+        }
+    }
+    EXPECT_EQ(header, std::string(StateTrace::HEADER) + ", every 3 frames");
+    EXPECT_EQ(columns, std::string("# ") + StateTrace::COLUMNS);
+    EXPECT_EQ(frames, (std::vector<std::string>{"0", "3", "6"}));
+    char rng[32];
+    std::snprintf(rng, sizeof rng, "%016llx", static_cast<unsigned long long>(JTools::GetRandomState()));
+    EXPECT_EQ(end, std::string("end frames=7 score=- heroX=- heroY=- rng=") + rng);
+}
+
 TEST_F(AppTest, UsageProblemsExitWithCodeTwoAndSayWhy) {
     WriteFile("bad.txt", "1 key P\n2 tap 3 4\n");
     ASSERT_EQ(::mkfifo(Path("fifo.txt").c_str(), 0644), 0);
@@ -227,7 +259,7 @@ TEST_F(AppTest, GameBinaryRunsHeadlessAndListsItsOptions) {
     const Process help = RunBinary("", "--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--headless", "--frames", "--screenshot", "--input", "--size", "--seed", "--data-dir",
-                               "--assets", "--help", "--version"})
+                               "--assets", "--trace", "--trace-every", "--help", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const Process run = RunBinary("SDL_VIDEODRIVER=offscreen", "--headless --frames 5 --data-dir '" + Path("data") +
@@ -313,6 +345,7 @@ TEST_F(AppTest, UnwritableOutputPathsStopTheGameBeforeAnyFrameWithTheReason) {
         {{"--screenshot", readOnly + "/last.png"},
          "--screenshot: \"" + readOnly + "/last.png\" is in the folder \"" + readOnly +
              "\", which cannot be written: Permission denied"},
+        {{"--trace", Path("shots")}, "--trace: \"" + Path("shots") + "\" is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -333,4 +366,51 @@ TEST_F(AppTest, UnwritableOutputPathsStopTheGameBeforeAnyFrameWithTheReason) {
     EXPECT_NE(err.str().find("vorlu: cannot write the last frame to \"" + png + "\": it is a folder\n"), std::string::npos)
         << err.str();
     EXPECT_EQ(r.starts, 0);
+}
+
+namespace {
+// Asks at every frame and at the end whether a second game could lock the data folder.
+class LockProbeScene : public HostSceneComponent {
+public:
+    LockProbeScene(std::string folder, std::vector<bool>& inUse) : m_folder(std::move(folder)), m_inUse(inUse) {}
+    void OnSceneStart() override {}
+    void OnFrame(const HostFrame&) override { m_inUse.push_back(PrefFolderLock::Acquire(m_folder).inUse); }
+    void OnSceneEnd() override { m_inUse.push_back(PrefFolderLock::Acquire(m_folder).inUse); }
+
+private:
+    std::string m_folder;
+    std::vector<bool>& m_inUse;
+};
+}  // namespace
+
+TEST_F(AppTest, DataFolderIsLockedForTheWholeRun) {
+    std::vector<bool> inUse;
+    SceneTable table;
+    table.Add("Probe", [&](Host& host) {
+        host.CreateMainCamera();
+        return std::make_unique<LockProbeScene>(Path("data"), inUse);
+    });
+    ASSERT_EQ(Main({"--headless", "--frames", "3", "--data-dir", Path("data")}, table), App::OK) << err.str();
+    EXPECT_EQ(inUse, (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(PrefFolderLock::Acquire(Path("data")).lock) << "the lock ends with the run";
+}
+
+TEST_F(AppTest, SecondGameOnADataFolderSaysWhoHoldsItAndExitsBeforeItsFirstFrame) {
+    const std::string data = Path("data");
+    fs::create_directories(data);
+    {
+        const PrefFolderLock::Result held = PrefFolderLock::Acquire(data);
+        ASSERT_TRUE(held.lock);
+        const Process p = RunBinary("SDL_VIDEODRIVER=offscreen", "--headless --frames 5 --data-dir '" + data +
+                                                                     "' --screenshot '" + Path("run.png") + "'");
+        EXPECT_EQ(p.exitCode, 2);
+        EXPECT_EQ(p.err, "vorlu: --data-dir: \"" + data + "\" is in use by another vorlu (process " +
+                             std::to_string(::getpid()) + ")\n");
+        EXPECT_EQ(p.out, "");
+        EXPECT_FALSE(fs::exists(Path("run.png"))) << "no frame was played";
+        EXPECT_EQ(ReadFile((fs::path(data) / PrefFolderLock::kFileName).string()), std::to_string(::getpid()) + "\n");
+    }
+    // The lock file of a game that is gone blocks nobody.
+    const Process p = RunBinary("SDL_VIDEODRIVER=offscreen", "--headless --frames 5 --data-dir '" + data + "'");
+    EXPECT_EQ(p.exitCode, 0) << p.err;
 }

@@ -21,7 +21,7 @@ TEST(CommandLine, GoodArguments) {
     const Case cases[] = {
         {{}, [](const Options& o) {
              return !o.headless && !o.frames && o.width == 0 && o.height == 0 && !o.seed && o.dataDir.empty() &&
-                    !o.help && !o.version;
+                    o.traceFile.empty() && !o.tracePeriod && !o.help && !o.version;
          }},
         {{"--headless", "--frames", "5"}, [](const Options& o) { return o.headless && o.frames == 5u; }},
         {{"--frames=18446744073709551615"}, [](const Options& o) { return o.frames == UINT64_MAX; }},
@@ -34,6 +34,9 @@ TEST(CommandLine, GoodArguments) {
         {{"--data-dir=/tmp/x=y", "--assets", "-assets"},
          [](const Options& o) { return o.dataDir == "/tmp/x=y" && o.assetsDir == "-assets"; }},
         {{"--version", "--help"}, [](const Options& o) { return o.help && o.version; }},
+        {{"--trace", "t.txt"}, [](const Options& o) { return o.traceFile == "t.txt" && !o.tracePeriod; }},
+        {{"--trace-every=4", "--trace", "t.txt"},
+         [](const Options& o) { return o.traceFile == "t.txt" && o.tracePeriod == 4u; }},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -78,6 +81,9 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--headless", "--headless"}, "--headless is given twice"},
         {{"--seed", "1", "--seed=2"}, "--seed is given twice"},
+        {{"--trace="}, "--trace needs a file name"},
+        {{"--trace", "t.txt", "--trace-every", "0"}, "--trace-every needs a whole number of at least 1"},
+        {{"--trace-every", "5"}, "--trace-every needs --trace"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -101,7 +107,8 @@ TEST(CommandLine, ArgvFormSkipsTheProgramNameAndSurvivesNullEntries) {
 TEST(CommandLine, HelpListsEveryOption) {
     const std::string help = CommandLine::HelpText("vorlu");
     for (const char* option : {"--headless", "--frames N", "--screenshot FILE", "--input FILE", "--size WxH",
-                               "--seed N", "--data-dir DIR", "--assets DIR", "--help", "--version"})
+                               "--seed N", "--data-dir DIR", "--assets DIR", "--trace FILE", "--trace-every N", "--help",
+                               "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(help.rfind("Usage: vorlu", 0), 0u);
 }

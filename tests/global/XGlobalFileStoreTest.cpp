@@ -98,6 +98,10 @@ TEST(XGlobalOnFileStore, KilledCommitLeavesTheOldOrTheNewGenerationWhole) {
         const char* name;
         std::optional<Step> killBefore;
         bool newGeneration;  // the replace is the moment the new generation takes over
+        // The first save was cut short before its replace too: only its temporary file is there.
+        bool firstSaveCutShort = false;
+        // The kill comes while the temporary file is half written.
+        bool halfWritten = false;
     };
     const Case cases[] = {
         {"killed before the temporary file", Step::WriteTemp, false},
@@ -106,6 +110,10 @@ TEST(XGlobalOnFileStore, KilledCommitLeavesTheOldOrTheNewGenerationWhole) {
         {"killed before the replace", Step::ReplaceMain, false},
         {"killed before the folder sync", Step::SyncFolder, true},
         {"not killed", std::nullopt, true},
+        {"killed while writing the temporary file", Step::SyncTemp, false, false, true},
+        {"first save cut short, then killed while writing the temporary file", Step::SyncTemp, false, true, true},
+        {"first save cut short, then killed before the replace", Step::ReplaceMain, false, true},
+        {"first save cut short, then not killed", std::nullopt, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +124,8 @@ TEST(XGlobalOnFileStore, KilledCommitLeavesTheOldOrTheNewGenerationWhole) {
             GameRun first(folder.Path());
             first.Start();
             Save(OLD);
+            if (c.firstSaveCutShort)
+                first.Store().SetFaultHook([](Step step) { return step == Step::ReplaceMain ? Fault::Kill : Fault::None; });
             first.Store().HostCommit();
         }
         {
@@ -125,7 +135,16 @@ TEST(XGlobalOnFileStore, KilledCommitLeavesTheOldOrTheNewGenerationWhole) {
             Save(NEW);
             if (c.killBefore) {
                 const Step kill = *c.killBefore;
-                second.Store().SetFaultHook([kill](Step step) { return step == kill ? Fault::Kill : Fault::None; });
+                const bool halfWritten = c.halfWritten;
+                FilePrefStore& store = second.Store();
+                store.SetFaultHook([kill, halfWritten, &store](Step step) {
+                    if (step != kill) return Fault::None;
+                    if (halfWritten) {
+                        std::error_code ec;
+                        std::filesystem::resize_file(store.tempPath(), std::filesystem::file_size(store.tempPath()) / 2, ec);
+                    }
+                    return Fault::Kill;
+                });
             }
             second.Store().HostCommit();
         }

@@ -1,11 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,7 +97,25 @@ protected:
     std::string dir() const { return m_dir.string(); }
     fs::path main() const { return m_dir / FilePrefStore::kFileName; }
     fs::path backup() const { return main().string() + ".bak"; }
-    fs::path temp() const { return main().string() + ".tmp"; }
+    // The scratch names of this process, and the temporary name of older games.
+    fs::path temp() const { return main().string() + ".tmp." + std::to_string(::getpid()); }
+    fs::path newBackup() const { return backup().string() + ".new." + std::to_string(::getpid()); }
+    fs::path legacyTemp() const { return main().string() + ".tmp"; }
+
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The id of a process that is gone.
+    static pid_t GonePid() {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }
 
     static std::string ReadBytes(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,7 +61,7 @@ TEST_F(FilePrefStoreTest, FailedFolderSyncKeepsTheCommitAndOnlyRetriesTheSyncLes
     EXPECT_EQ(Reload().at("_SaveSlot"), MemoryPrefStore::Value(3));
 }
 
-TEST_F(FilePrefStoreTest, CompleteTemporaryFileStandsInOnlyForAMissingMainFile) {
+TEST_F(FilePrefStoreTest, CompleteTemporaryFileStandsInOnlyForAMissingMainFileAndTakesItsPlace) {
     const std::string current = CommitBothGenerations();
     const std::string newer = PrefFileFormat::Write({{"_SaveSlot", 4}});
     struct Case {
@@ -74,12 +75,42 @@ TEST_F(FilePrefStoreTest, CompleteTemporaryFileStandsInOnlyForAMissingMainFile) 
         {"main missing, temporary cut short", true, newer.substr(0, newer.size() - 3), kGenA},
         {"main there", false, newer, kGenB},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteBytes(main(), current);
-        if (c.removeMain) fs::remove(main());
-        WriteBytes(temp(), c.tempBytes);
-        EXPECT_EQ(Reload(), c.expected);
+    // This process's name, an older game's, and that of a game that is gone.
+    const fs::path names[] = {temp(), legacyTemp(), main().string() + ".tmp." + std::to_string(GonePid())};
+    for (const fs::path& name : names) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(name.filename().string() + ", " + c.name);
+            WriteBytes(main(), current);
+            if (c.removeMain) fs::remove(main());
+            WriteBytes(name, c.tempBytes);
+            m_log.Clear();
+            EXPECT_EQ(Reload(), c.expected);
+            // The next save's first step removes its own leftovers: a used file must have left
+            // them already, or a second crash there leaves nothing.
+            const bool used = c.removeMain && c.tempBytes == newer;
+            EXPECT_EQ(Names(), (c.removeMain && !used ? std::vector<std::string>{"prefs.txt.bak"}
+                                                      : std::vector<std::string>{"prefs.txt", "prefs.txt.bak"}));
+            if (used) {
+                EXPECT_EQ(ReadBytes(main()), newer);
+                ASSERT_EQ(m_log.Lines().size(), 1u);
+                EXPECT_NE(m_log.Lines()[0].find("using the complete \"" + name.string() + "\""), std::string::npos);
+                EXPECT_NE(m_log.Lines()[0].find("now in its place"), std::string::npos) << m_log.Lines()[0];
+            }
+        }
+    }
+
+    // Of two complete temporary files, the one written last is the newest generation.
+    const std::string older = PrefFileFormat::Write({{"_SaveSlot", 5}});
+    for (const bool legacyFirst : {true, false}) {
+        SCOPED_TRACE(legacyFirst ? "the older game's file is older" : "this process's file is older");
+        fs::remove(main());
+        const fs::path first = legacyFirst ? legacyTemp() : temp();
+        const fs::path last = legacyFirst ? temp() : legacyTemp();
+        WriteBytes(first, older);
+        WriteBytes(last, newer);
+        fs::last_write_time(first, fs::last_write_time(last) - std::chrono::hours(1));
+        EXPECT_EQ(Reload(), (Entries{{"_SaveSlot", 4}}));
+        EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.txt", "prefs.txt.bak"}));
     }
 }
 
@@ -180,13 +211,16 @@ void MakeHostile(const fs::path& p, Hostile kind, size_t maxBytes) {
 }  // namespace
 
 TEST_F(FilePrefStoreTest, FileThatCannotBeReadIsSetAsideAndNeverStopsOrBlocksTheGame) {
-    for (const char* which : {"main", "backup", "temporary"}) {
+    for (const char* which : {"main", "backup", "temporary", "older game's temporary"}) {
         for (const Hostile kind : {Hostile::Folder, Hostile::Fifo, Hostile::Unreadable, Hostile::TooLarge}) {
             SCOPED_TRACE(std::string(which) + " is " + NameOf(kind));
             fs::remove_all(m_dir);
             CommitBothGenerations();
             const std::string what = which;
-            const fs::path hostile = what == "main" ? main() : what == "backup" ? backup() : temp();
+            const fs::path hostile = what == "main"        ? main()
+                                     : what == "backup"    ? backup()
+                                     : what == "temporary" ? temp()
+                                                           : legacyTemp();
             MakeHostile(hostile, kind, FilePrefStore::kMaxFileBytes);
             const fs::path aside = hostile.string() + ".unreadable";
             {
@@ -242,4 +276,60 @@ TEST_F(FilePrefStoreTest, FileThatCannotBeSetAsideTurnsSavingOffRatherThanBeingO
     fs::permissions(m_dir, fs::perms::owner_all);
     EXPECT_EQ(fs::status(main()).type(), fs::file_type::fifo);
     EXPECT_FALSE(fs::exists(temp()));
+}
+
+TEST_F(FilePrefStoreTest, FileOfAnotherVersionIsSetAsideAndNeverReplaced) {
+    const std::string current = PrefFileFormat::Write(kGenB);
+    const auto ofVersion = [&](int version, const std::string& tail) {
+        return Line("vorlu-prefs " + std::to_string(version)) + current.substr(current.find('\n') + 1) + tail;
+    };
+    struct Case {
+        const char* name;
+        std::string which;
+        int version;
+        Entries expected;
+    };
+    const Case cases[] = {
+        {"newer main beside a good backup", "main", 2, kGenA},
+        {"older main", "main", 0, kGenA},
+        {"newer backup", "backup", 2, kGenB},
+        {"newer temporary file, main missing", "temporary", 2, kGenA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_dir);
+        CommitBothGenerations();
+        const fs::path file = c.which == "main" ? main() : c.which == "backup" ? backup() : legacyTemp();
+        if (c.which == "temporary") fs::remove(main());
+        const std::string bytes = ofVersion(c.version, "");
+        WriteBytes(file, bytes);
+        const std::string aside = file.string() + ".version-" + std::to_string(c.version);
+        {
+            FilePrefStore store(dir());
+            EXPECT_EQ(store.memory().Entries(), c.expected);
+            ASSERT_FALSE(m_log.Lines().empty());
+            EXPECT_EQ(m_log.Lines()[0], "[host] prefs: \"" + file.string() + "\" is in save format version " +
+                                            std::to_string(c.version) + ", not the 1 this game reads; set aside as \"" +
+                                            aside + "\"");
+            store.SetInt("_SaveSlot", 3);
+            store.HostCommit();
+            EXPECT_FALSE(store.commitPending());
+        }
+        EXPECT_EQ(ReadBytes(aside), bytes) << "the other version's save is kept as it was";
+        Entries expected = c.expected;
+        expected["_SaveSlot"] = 3;
+        EXPECT_EQ(Reload(), expected);
+
+        // The next such file goes beside it, not over it.
+        const std::string later = ofVersion(c.version, Line("end 9"));
+        WriteBytes(file, later);
+        if (c.which == "temporary") fs::remove(main());
+        {
+            FilePrefStore store(dir());
+            store.SetInt("_SaveSlot", 4);
+            store.HostCommit();
+        }
+        EXPECT_EQ(ReadBytes(aside), bytes);
+        EXPECT_EQ(ReadBytes(aside + ".2"), later);
+    }
 }

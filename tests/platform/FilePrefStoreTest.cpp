@@ -38,7 +38,7 @@ TEST_F(FilePrefStoreTest, CommitsOnlyWhatWasWrittenAndKeepsThePreviousGeneration
         store.HostCommit();
     }
     EXPECT_EQ(Reload(), kGenB);
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.txt", "prefs.txt.bak"})) << "no scratch file is left";
     EXPECT_EQ(PrefFileFormat::Read(ReadBytes(backup())).entries, kGenA);
     EXPECT_TRUE(m_log.Lines().empty());
 }
@@ -140,15 +140,20 @@ TEST_F(FilePrefStoreTest, LeftoverTemporaryFileIsIgnoredAndReplaced) {
     const std::string bytes = CommitBothGenerations();
     const std::string leftovers[] = {"", bytes.substr(0, 40), "\xff\xfe garbage\n\n\n",
                                      PrefFileFormat::Write({{"_SaveSlot", 3}})};
-    for (const std::string& leftover : leftovers) {
-        SCOPED_TRACE(leftover);
-        WriteBytes(temp(), leftover);
-        FilePrefStore store(dir());
-        EXPECT_EQ(store.memory().Entries(), kGenB);
-        store.SetInt("_SaveSlot", 2);
-        store.HostCommit();
-        EXPECT_FALSE(fs::exists(temp()));
-        EXPECT_EQ(Reload(), kGenB);
+    // This process's name, an older game's, and that of a game that is gone.
+    const fs::path names[] = {temp(), legacyTemp(), main().string() + ".tmp." + std::to_string(GonePid())};
+    for (const fs::path& name : names) {
+        for (const std::string& leftover : leftovers) {
+            SCOPED_TRACE(name.filename().string() + ": " + leftover);
+            WriteBytes(name, leftover);
+            WriteBytes(backup().string() + ".new", bytes);
+            FilePrefStore store(dir());
+            EXPECT_EQ(store.memory().Entries(), kGenB);
+            store.SetInt("_SaveSlot", 2);
+            store.HostCommit();
+            EXPECT_EQ(Names(), (std::vector<std::string>{"prefs.txt", "prefs.txt.bak"}));
+            EXPECT_EQ(Reload(), kGenB);
+        }
     }
 }
 
@@ -168,8 +173,9 @@ TEST_F(FilePrefStoreTest, BackupIsUsedWhenTheMainFileIsMissingOrUnreadable) {
         else WriteBytes(main(), c.mainBytes);
         m_log.Clear();
         EXPECT_EQ(Reload(), kGenA);
-        ASSERT_EQ(m_log.Lines().size(), 1u);
-        EXPECT_NE(m_log.Lines()[0].find("using the backup"), std::string::npos) << m_log.Lines()[0];
+        // A file of another version is set aside first (see below).
+        ASSERT_EQ(m_log.Lines().size(), c.removeMain ? 1u : 2u);
+        EXPECT_NE(m_log.Lines().back().find("using the backup"), std::string::npos) << m_log.Lines().back();
     }
     fs::remove(main());
     fs::remove(backup());
@@ -232,7 +238,7 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedAtTheNextCommit) {
         EXPECT_NE(m_log.Lines()[0].find("could not save"), std::string::npos) << m_log.Lines()[0];
         EXPECT_TRUE(store.commitPending());
         EXPECT_FALSE(fs::exists(temp()));
-        EXPECT_FALSE(fs::exists(backup().string() + ".new"));
+        EXPECT_FALSE(fs::exists(newBackup()));
         EXPECT_EQ(store.memory().Entries(), kGenB) << "the memory stays the truth";
         EXPECT_EQ(Reload(), kGenA);
 
@@ -288,8 +294,8 @@ TEST_F(FilePrefStoreTest, KilledBetweenStepsLeavesOneWholeGeneration) {
                 store.SetInt("_SaveSlot", 3);
                 store.HostCommit();
             }
-            EXPECT_FALSE(fs::exists(temp()));
-            EXPECT_FALSE(fs::exists(backup().string() + ".new"));
+            for (const std::string& name : Names())
+                EXPECT_TRUE(name == "prefs.txt" || name == "prefs.txt.bak") << name << " is left";
             Entries expected = newest ? after : before;
             expected["_SaveSlot"] = 3;
             EXPECT_EQ(Reload(), expected);

@@ -38,11 +38,14 @@ protected:
 TEST_F(HostResourcesTest, TexturesThatCannotBeUsedAreStandInsWithTheReasonLoggedOnce) {
     WritePngHeaderOnly(Path("Atlas/Good.png"), 64, 32);
     WritePngHeaderOnly(Path("Atlas/Huge.png"), 20000, 20000);
+    // A header that would take a gigabyte to decode, and a size the atlas layout would cut wrongly.
+    WritePngHeaderOnly(Path("Atlas/Large.png"), 16384, 16384);
+    WritePngHeaderOnly(Path("Atlas/Other.png"), 8, 16);
     ASSERT_EQ(::mkfifo(Path("Atlas/Fifo.png").c_str(), 0644), 0);
     fs::create_directories(Path("Atlas/Folder.png"));
     HostResources resources(m_root.string());
 
-    const auto good = resources.LoadTexture("Atlas/Good.png", 8, 8);
+    const auto good = resources.LoadTexture("Atlas/Good.png", 64, 32);
     EXPECT_FALSE(good->standIn);
     EXPECT_EQ(good->width, 64);
     EXPECT_EQ(good->height, 32);
@@ -59,6 +62,10 @@ TEST_F(HostResourcesTest, TexturesThatCannotBeUsedAreStandInsWithTheReasonLogged
         {"Atlas/Huge.png", "[host] resources: texture \"Atlas/Huge.png\" declares 20000 x 20000 pixels, more than the 16384"},
         {"Atlas/Fifo.png", "[host] resources: texture \"Atlas/Fifo.png\" is a FIFO, not a regular file, using a stand-in"},
         {"Atlas/Folder.png", "[host] resources: texture \"Atlas/Folder.png\" is a folder, using a stand-in"},
+        {"Atlas/Large.png", "[host] resources: texture \"Atlas/Large.png\" is 16384 x 16384 pixels, not the 16 x 8 its "
+                            "atlas is listed with, using a stand-in"},
+        {"Atlas/Other.png", "[host] resources: texture \"Atlas/Other.png\" is 8 x 16 pixels, not the 16 x 8 its atlas "
+                            "is listed with, using a stand-in"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

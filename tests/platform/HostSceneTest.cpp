@@ -83,7 +83,7 @@ public:
         for (const char* name : {"A-object", "B-object"})
             if (scene.Find(name)) m_log.push_back(std::string("draw:") + name);
     }
-    bool SaveScreenshot(const std::string&) override { return false; }
+    bool SaveScreenshot(const std::string&, std::string*) override { return false; }
 
 private:
     std::vector<std::string>& m_log;

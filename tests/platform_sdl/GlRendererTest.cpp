@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 #include "AllocationCounter.h"
 #include "GlTestScene.h"
+#include "PngTestFiles.h"
 #include "support/PngHeaderFile.h"
 #include "platform/HostLog.h"
 
@@ -29,6 +32,7 @@ public:
         for (const auto& l : lines) n += l.find(part) != std::string::npos;
         return n;
     }
+    int Count(std::string_view line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
     std::vector<std::string> lines;
 
 private:
@@ -404,7 +408,57 @@ TEST_F(RendererTest, UnreadablePicturesDrawWhiteAndSayWhyOnce) {
     Square(layer, 0, 0, Color(0, 1, 0, 1));
     EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
     EXPECT_TRUE(Near(AtWorld(Draw(), 0, 0), kGreen, 0));
-    EXPECT_EQ(log.Containing("cannot read \"" + junk), 1);
+    EXPECT_EQ(log.Containing("texture \"" + junk + "\" cannot be decoded: it is not a PNG file"), 1);
+}
+
+// Each damaged picture gets one line of the game's own, which names its file in the asset folder
+// and says what is drawn instead; what the PNG library says comes in that line or in lines of
+// their own, never on stderr.
+TEST_F(RendererTest, DamagedPicturesAreNamedInTheAssetFolderOnceAndNothingGoesToStderr) {
+    std::vector<uint8_t> rgba(16 * 16 * 4, 200);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    const std::string bytes = ReadBytes(WritePng("damage.png", rgba.data(), 16, 16, SDL_PIXELFORMAT_RGBA32, 4));
+    const std::string folder = std::string(VORLU_BINARY_DIR) + "/damaged-assets";
+    std::filesystem::create_directories(folder + "/Atlas");
+    const std::string named = "[host] renderer: texture \"Atlas/%\" in the asset folder \"" + folder + "\"";
+    auto line = [&](const char* file, const std::string& rest) {
+        std::string l = named;
+        return l.replace(l.find('%'), 1, file) + rest;
+    };
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Truncated.png", Damaged(bytes, Damage::Truncated),
+         line("Truncated.png", " cannot be decoded: the file ends early; a plain white stand-in is drawn instead")},
+        {"Flipped.png", Damaged(bytes, Damage::FlippedBits),
+         line("Flipped.png", " cannot be decoded: IDAT: CRC error; a plain white stand-in is drawn instead")},
+        {"Text.png", WithDamagedTextChunk(bytes), line("Text.png", ": the PNG library warns: tEXt: CRC error")},
+    };
+    LogLines log;
+    StderrCapture stderrText;
+    float x = -60.0f;
+    for (const Case& c : cases) {
+        WriteBytes(folder + "/Atlas/" + c.file, c.bytes);
+        auto tex = FileTexture(*renderer, folder + "/Atlas/" + c.file, 16, 16);
+        tex->path = std::string("Atlas/") + c.file;
+        tex->folder = folder;
+        Square(*AddLayerObject(c.file, tex, 0).spriteLayer, x, 0);
+        x += 60.0f;
+    }
+    // All three decode at once, each on a worker of its own.
+    const Frame f = Draw();
+    Draw();
+    EXPECT_EQ(stderrText.Stop(), "");
+    EXPECT_TRUE(Near(AtWorld(f, -60, 0), kWhite, 0)) << "the stand-in";
+    EXPECT_TRUE(Near(AtWorld(f, 60, 0), {200, 200, 200}, 1)) << "the picture past its damaged text";
+    ASSERT_EQ(log.lines.size(), 3u);
+    for (const Case& c : cases)
+        EXPECT_EQ(log.Count(c.line), 1) << c.line << "\nnot in:\n" << log.lines[0] << "\n" << log.lines[1] << "\n"
+                                        << log.lines[2];
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(RendererTest, PictureDeclaringMoreThanTheGpuTakesIsRefusedBeforeDecoding) {

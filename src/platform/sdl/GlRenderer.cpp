@@ -1,7 +1,6 @@
 #include "platform/sdl/GlRenderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -16,8 +15,10 @@
 #include "platform/HostSpriteLayer.h"
 #include "platform/HostTexture.h"
 #include "platform/PngHeader.h"
+#include "platform/SafeText.h"
 #include "platform/sdl/GlShaders.h"
 #include "platform/sdl/GlStatsOverlay.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
@@ -48,43 +49,11 @@ PixelRect CameraPixels(const HostCamera& camera, int width, int height) {
             ToPixel(camera.rect.y + camera.rect.height, height)};
 }
 
-// Decodes on whatever thread runs it; logging waits for the renderer, which owns the log keys.
-HostImage DecodeFile(const std::string& filePath, int maxTextureSize) {
-    HostImage image;
-    if (const std::string why = PngHeader::Check(filePath, maxTextureSize); !why.empty()) {
-        image.error = "it " + why;
-        return image;
-    }
-    SDL_Surface* surface = IMG_Load(filePath.c_str());
-    if (!surface) {
-        image.error = IMG_GetError();
-        return image;
-    }
-    // Files with or without alpha in eight bits a channel are uploaded as they are; anything else
-    // (palettes, grey, 16 bits) becomes RGBA8.
-    const Uint32 format = surface->format->format;
-    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) {
-            image.error = std::string("cannot convert: ") + SDL_GetError();
-            return image;
-        }
-        surface = converted;
-    }
-    if (surface->w <= 0 || surface->h <= 0 || surface->w > maxTextureSize || surface->h > maxTextureSize) {
-        image.error = "it is " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
-                      ", more than the GPU takes (" + std::to_string(maxTextureSize) + ")";
-        SDL_FreeSurface(surface);
-        return image;
-    }
-    image.width = surface->w;
-    image.height = surface->h;
-    image.channels = surface->format->BytesPerPixel;
-    image.pitch = surface->pitch;
-    image.rows = static_cast<const uint8_t*>(surface->pixels);
-    image.owner = std::shared_ptr<void>(surface, [](void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(s)); });
-    return image;
+// How messages name a texture: by its asset path and folder, or by its file alone.
+std::string TextureName(const HostTexture& texture) {
+    std::string name = "texture " + SafeText::QuotePath(texture.path);
+    if (!texture.folder.empty()) name += " in the asset folder " + SafeText::QuotePath(texture.folder);
+    return name;
 }
 
 // Rows `pitch` bytes apart as GL's unpack state; false when GL cannot step over such rows.
@@ -122,8 +91,6 @@ GlRenderer::GlRenderer(SdlWindow& window) : m_window(window) {
     m_frameLayers.reserve(32);
     m_frameWarmTextures.reserve(32);
     m_frameCameras.reserve(8);
-    // The PNG loader sets itself up on first use; done here, before any decode on a worker.
-    IMG_Init(IMG_INIT_PNG);
 }
 
 void GlRenderer::SetStatsOverlay(bool shown) {
@@ -182,7 +149,8 @@ bool GlRenderer::BuildPrograms() {
 
 HostTexture::Decode GlRenderer::ImageDecoder(const std::string& filePath) const {
     const int maxSize = m_maxTextureSize;
-    return [filePath, maxSize] { return DecodeFile(filePath, maxSize); };
+    // Decodes on whatever thread runs it; logging waits for the renderer, which owns the log keys.
+    return [filePath, maxSize] { return PngFile::Decode(filePath, maxSize); };
 }
 
 std::shared_ptr<HostTexture> GlRenderer::LoadTexture(const std::string& filePath) {
@@ -238,8 +206,14 @@ bool GlRenderer::UploadPixels(HostTexture& texture) {
     if (texture.HasDecode()) {
         // The decoder's rows go to GL as they are, top row first: the shader turns v over.
         const HostImage image = texture.TakeImage();
+        for (const std::string& warning : image.warnings)
+            HostLog::Write("[host] renderer: " + TextureName(texture) + ": the PNG library warns: " +
+                           SafeText::Escape(warning));
         if (image.empty()) {
-            ReportOnce("tex:" + texture.path, [&] { return "cannot read \"" + texture.path + "\": " + image.error; });
+            ReportOnce("tex:" + texture.path, [&] {
+                return TextureName(texture) + " cannot be decoded: " + SafeText::Escape(image.error) +
+                       "; a plain white stand-in is drawn instead";
+            });
             return false;
         }
         if (image.width != texture.width || image.height != texture.height)
@@ -590,20 +564,21 @@ bool GlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) 
     return true;
 }
 
-bool GlRenderer::SaveScreenshot(const std::string& filePath) {
+bool GlRenderer::SaveScreenshot(const std::string& filePath, std::string* why) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     if (!ReadFrame(rgba, w, h)) {
-        HostLog::Write("[host] renderer: no frame drawn yet, no screenshot \"" + filePath + "\"");
+        if (why)
+            *why = "no frame was drawn yet";
+        else
+            HostLog::Write("[host] renderer: no frame drawn yet, no screenshot \"" + filePath + "\"");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        HostLog::Write(std::string("[host] renderer: screenshot failed: ") + SDL_GetError());
-        return false;
-    }
-    const bool ok = IMG_SavePNG(surface, filePath.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!ok) HostLog::Write("[host] renderer: cannot write \"" + filePath + "\": " + IMG_GetError());
-    return ok;
+    std::string error;
+    if (PngFile::Write(filePath, rgba.data(), w, h, error)) return true;
+    if (why)
+        *why = error;
+    else
+        HostLog::Write("[host] renderer: cannot write \"" + filePath + "\": " + error);
+    return false;
 }

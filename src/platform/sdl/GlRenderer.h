@@ -44,7 +44,7 @@ public:
     // touches no GL state and owns what it needs, so it may run on any thread at any time.
     HostTexture::Decode ImageDecoder(const std::string& filePath) const;
     void DrawFrame(const HostScene& scene, const HostScreen& screen) override;
-    bool SaveScreenshot(const std::string& filePath) override;
+    bool SaveScreenshot(const std::string& filePath, std::string* why = nullptr) override;
 
     // The last drawn frame as RGBA8, first row at the top. False before the first frame.
     bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height) const;
