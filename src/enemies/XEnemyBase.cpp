@@ -11,9 +11,11 @@
 #include "database/XFormationInfo.h"
 #include "enemies/XEnemyManager.h"
 #include "framework/JAudioManager.h"
+#include "framework/JSceneManager.h"
 #include "framework/JTools.h"
 #include "game/XBoomerang.h"
 #include "game/XBulletManager.h"
+#include "game/XGameContext.h"
 #include "game/XGameLayers.h"
 #include "game/XMainChara.h"
 #include "game/XParticle.h"
@@ -22,14 +24,14 @@
 #include "game/XStone.h"
 #include "game/XStoneManager.h"
 #include "global/XGlobal.h"
-#include "play/XGameManager.h"
 
 namespace {
 Vector2 ToV2(Vector3 v) { return {v.x, v.y}; }
 Vector3 ToV3(Vector2 v) { return Vector3(v); }
 }  // namespace
 
-XEnemyBase::XEnemyBase(JSceneManager* sceneManager) : JAnimSprite(sceneManager) {}
+XEnemyBase::XEnemyBase(JSceneManager* sceneManager, ENEMYTYPE kindType)
+    : JAnimSprite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)), m_kindType(kindType) {}
 
 XEnemyBase::~XEnemyBase() = default;
 
@@ -45,8 +47,17 @@ void XEnemyBase::Create() {
     m_lifeBar->Create();
 }
 
-void XEnemyBase::CreateEnemy(XEnemyInfo* enemyInfo) {
+void XEnemyBase::CreateEnemy(XEnemyInfo* enemyInfo, const XEnemyManager* manager) {
+    m_managerRef = manager;
     Create();
+    CreateEntryPath(enemyInfo);
+    ApplyKind(XEnemyKind::Of(m_kindType));
+    CreateExtras();
+    Transform();
+    SetState(HIDDEN, true);
+}
+
+void XEnemyBase::CreateEntryPath(XEnemyInfo* enemyInfo) {
     m_enemyInfoRef = enemyInfo;
     const XFormationInfo* formation = enemyInfo ? enemyInfo->m_myFormationInfo : nullptr;
     if (!formation) {
@@ -362,7 +373,7 @@ bool XEnemyBase::RandomMoveRight(float moveDist) const {
 }
 
 float XEnemyBase::TouchHeroPosYLimit(float extraMargin) const {
-    const XGameManager* game = Game();
+    const XGameContext* game = Game();
     const XMainChara* hero = game ? game->MainChara() : nullptr;
     const float heroRadius = hero && hero->BoundingCircle() ? hero->BoundingCircle()->RadiusFinal() : 0.0f;
     const float ownRadius = BoundingCircle() ? BoundingCircle()->RadiusFinal() : 0.0f;
@@ -370,7 +381,7 @@ float XEnemyBase::TouchHeroPosYLimit(float extraMargin) const {
 }
 
 float XEnemyBase::RotToHero(Vector2 sourcePos, float minAngle, float maxAngle) const {
-    const XGameManager* game = Game();
+    const XGameContext* game = Game();
     const XMainChara* hero = game ? game->MainChara() : nullptr;
     const Vector2 heroPos = hero ? hero->PosFinal() : Vector2::zero();
     const float a = JTools::ConvertDirToRot(heroPos - sourcePos);
@@ -396,7 +407,7 @@ void XEnemyBase::ProcessBulletTimer(float deltaTime) {
     if (m_nextBulletTimer <= 0.0f) return;
     m_nextBulletTimer -= deltaTime;
     if (m_nextBulletTimer > 0.0f) return;
-    const XGameManager* game = Game();
+    const XGameContext* game = Game();
     const XEpisodeInfo* ep = EpisodeInfo();
     if (!game || !ep) return;
     XBulletManager* bullets = game->BulletManager();
@@ -414,17 +425,7 @@ bool XEnemyBase::IsFlyAway() const {
     return m_enemyInfoRef && m_enemyInfoRef->m_myFormationInfo && m_enemyInfoRef->m_myFormationInfo->IsFlyAway();
 }
 
-XGameManager* XEnemyBase::Game() const { return XGameManager::Of(m_sceneManagerRef); }
-
-XEnemyManager* XEnemyBase::Manager() const {
-    XGameManager* game = Game();
-    return game ? game->EnemyManager() : nullptr;
-}
-
-XEpisodeInfo* XEnemyBase::EpisodeInfo() const {
-    XGameManager* game = Game();
-    return game ? game->EpisodeInfo() : nullptr;
-}
+XEpisodeInfo* XEnemyBase::EpisodeInfo() const { return m_gameRef ? m_gameRef->EpisodeInfo() : nullptr; }
 
 // --- Hits, flinch and death ---
 
@@ -432,8 +433,8 @@ bool XEnemyBase::ProcessHit(XBoomerang& boomerang) {
     m_lastHitRangPos = boomerang.Pos();
     // Already dying in this frame: taken, without effect.
     if (m_life <= 0) return true;
-    XGameManager* game = Game();
-    if (game) game->AudioManager()->PlaySound(game->AudioEnemyDamage(), true, 0.0f);
+    XGameContext* game = Game();
+    if (game) m_sceneManagerRef->AudioManager()->PlaySound(game->AudioEnemyDamage(), true, 0.0f);
     const int power = game && game->RangManager() ? game->RangManager()->Power() : 0;
     m_life = JTools::MaxI(0, m_life - power - (boomerang.IsReturning() ? RETURN_EXTRA_DAMAGE : 0));
     if (m_lifeBar) {
@@ -476,14 +477,14 @@ void XEnemyBase::StateUpdate_Death(float /*deltaTime*/) {
     // One full turn, clockwise when drifting right.
     const float turn = m_moveEndPos.x > m_moveStartPos.x ? -360.0f : 360.0f;
     SetRotation(JTools::InterpolateSin(0.0f, turn, ratio));
-    XGameManager* game = Game();
+    XGameContext* game = Game();
     if (ratio >= DEATH_EXPLODE_RATIO) {
         if (!m_bExploded) {
             // A flag rather than the explosion itself: a pool that hands out nothing must not
             // pay the rewards again every frame.
             m_bExploded = true;
             if (game) {
-                game->AudioManager()->PlaySound(game->AudioEnemyExplode(), false, 0.0f);
+                m_sceneManagerRef->AudioManager()->PlaySound(game->AudioEnemyExplode(), false, 0.0f);
                 if (XParticleManager* particles = game->ParticleManager()) {
                     m_explosionRef = particles->CreateExplosion(PosFinal(), 3.0f, false);
                     m_expFlashRef = particles->CreateExpFlash(PosFinal(), 2.0f);
@@ -505,7 +506,7 @@ void XEnemyBase::StateUpdate_Death(float /*deltaTime*/) {
     m_expFlashRef = nullptr;
     if (game && XGlobal::IsScoreAttackMode() && m_enemyInfoRef &&
         CheckFormationWipedOut(m_enemyInfoRef->m_myFormationInfo)) {
-        game->AudioManager()->PlaySound(game->AudioBonus(), false, 0.0f);
+        m_sceneManagerRef->AudioManager()->PlaySound(game->AudioBonus(), false, 0.0f);
         const int bonus = FindFormationWipedOutBonus(m_enemyInfoRef->m_myFormationInfo);
         game->AddScore(bonus);
         game->AddPopup(bonus, true);
@@ -516,13 +517,13 @@ void XEnemyBase::StateUpdate_Death(float /*deltaTime*/) {
 // --- Rewards ---
 
 void XEnemyBase::GiveRewards() {
-    XGameManager* game = Game();
+    XGameContext* game = Game();
     if (!game) return;
     // Only the bonus crab drops a heart, so the flag tells it apart.
     const bool bCrab = m_bDropHeart;
     if (XGlobal::IsScoreAttackMode()) {
         const int score = m_score + (m_bKilledDuringAttack && !bCrab ? ATTACK_KILL_BONUS : 0);
-        if (bCrab) game->AudioManager()->PlaySound(game->AudioBonus(), false, 0.0f);
+        if (bCrab) m_sceneManagerRef->AudioManager()->PlaySound(game->AudioBonus(), false, 0.0f);
         game->AddScore(score);
         game->AddPopup(score, bCrab);
     }

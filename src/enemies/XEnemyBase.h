@@ -15,7 +15,7 @@ class XEnemyInfo;
 class XEnemyManager;
 class XEpisodeInfo;
 class XFormationInfo;
-class XGameManager;
+class XGameContext;
 class XParticle;
 
 // Base of every enemy of a stage, made from one enemy slot when the stage is built and living
@@ -23,6 +23,10 @@ class XParticle;
 // slot's path, the formation life of home enemies (home chase with the common bob, drop bullets,
 // rest, back home), hits, flinch, the death show and its rewards, and the attack sub-state
 // machine that each kind fills in through the three DoAttackState operations.
+//
+// It reaches the Game scene through XGameContext, looked up once when it is made, and the stage's
+// formation life (the common bob, the number of attackers) through the enemy manager that made
+// it; it never knows the scene's manager.
 class XEnemyBase : public JAnimSprite, public XRangTarget {
 public:
     enum STATE : int {
@@ -66,7 +70,8 @@ public:
     static constexpr float STONE_FAN_STEP = 3.0f;
     static constexpr int ENTRY_SAMPLES_PER_SEGMENT = 5;
 
-    explicit XEnemyBase(JSceneManager* sceneManager);
+    // kindType names the row of the kind table the enemy is built from (XEnemyKind::Of).
+    XEnemyBase(JSceneManager* sceneManager, ENEMYTYPE kindType);
     ~XEnemyBase() override;
 
     using JAnimSprite::CheckCollision;
@@ -75,8 +80,10 @@ public:
     // --- Life cycle ---
     // Layers, sprite and life bar.
     void Create() override;
-    // The path for the slot; a kind then applies its row, transforms and ends in HIDDEN.
-    virtual void CreateEnemy(XEnemyInfo* enemyInfo);
+    // The path for the slot, the kind's row and what the kind adds to it (CreateExtras); ends in
+    // HIDDEN. The manager is the one whose stage the enemy plays in (null: none, so it never
+    // leaves REST for an attack and its home point does not bob).
+    virtual void CreateEnemy(XEnemyInfo* enemyInfo, const XEnemyManager* manager);
     void Destroy() override;
     // Sprite update; then, unless HIDDEN, the life bar, the transform and the death test.
     void Update(float deltaTime) override;
@@ -149,10 +156,15 @@ public:
     XEnemyPartList& Parts() { return m_parts; }
     JSpline& PathSpline() { return m_pathSpline; }
     XEpisodeInfo* EpisodeInfo() const;
+    // The Game scene's context; null outside the Game scene (sounds, pools, the hero and the HUD
+    // are then left out).
+    XGameContext* Game() const { return m_gameRef; }
 
 protected:
     // Size, frames, sequences, parts, shapes, life, score and gems from the kind's row.
     void ApplyKind(const XEnemyKind& kind);
+    // What a kind builds beyond its row, once the row is applied and before the first Transform.
+    virtual void CreateExtras() {}
     bool HasAnimSequence(int animIndex) const { return animIndex >= 0 && animIndex < GetNumAnimSequences(); }
 
     virtual void AttackBegin();
@@ -172,8 +184,7 @@ protected:
     void AttackStateExit();
     void AttackStateUpdate(float deltaTime);
 
-    XGameManager* Game() const;
-    XEnemyManager* Manager() const;
+    const XEnemyManager* Manager() const { return m_managerRef; }
 
     int m_life = -1;
     int m_iniLife = -1;
@@ -205,6 +216,7 @@ protected:
     XEnemyPartList m_parts;
 
 private:
+    void CreateEntryPath(XEnemyInfo* enemyInfo);
     void StateEnter_Entry();
     void StateUpdate_Entry(float deltaTime);
     void StateEnter_Rest();
@@ -222,4 +234,8 @@ private:
     void DropStones(Vector2 pos);
     // A ratio that a path of no length or no time reaches at once.
     static float SafeRatio(float time, float duration) { return duration > 0.0f ? time / duration : 1.0f; }
+
+    XGameContext* m_gameRef;
+    ENEMYTYPE m_kindType;
+    const XEnemyManager* m_managerRef = nullptr;
 };

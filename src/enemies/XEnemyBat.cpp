@@ -7,16 +7,10 @@
 #include "enemies/XEnemyMotion.h"
 #include "enemies/XEnemySideChooser.h"
 #include "framework/JAudioManager.h"
+#include "framework/JSceneManager.h"
 #include "framework/JTools.h"
 #include "game/XBulletManager.h"
-#include "play/XGameManager.h"
-
-void XEnemyBat::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(ENEMYTYPE::BAT));
-    Transform();
-    SetState(HIDDEN, true);
-}
+#include "game/XGameContext.h"
 
 void XEnemyBat::AttackBegin() {
     m_bShoot = true;
@@ -76,10 +70,10 @@ void XEnemyBat::DoAttackStateUpdate(int attackState, float /*deltaTime*/) {
             SetPos(m_waitPos);
             if (m_bFire && m_attackStateTime >= FIRE_TIME) {
                 m_bFire = false;
-                XGameManager* game = Game();
+                XGameContext* game = Game();
                 const XEpisodeInfo* ep = EpisodeInfo();
                 if (game && ep) {
-                    game->AudioManager()->PlaySound(game->AudioShootBullet(), false, 0.0f);
+                    m_sceneManagerRef->AudioManager()->PlaySound(game->AudioShootBullet(), false, 0.0f);
                     if (XBulletManager* bullets = game->BulletManager())
                         for (float angle : FAN_ANGLES)
                             bullets->CreateTrail(XBulletSmall::OVAL_RED, PosFinal(), angle, ep->m_roundBulletSpeed);

@@ -21,9 +21,7 @@ public:
     // The fan, in the order fired (180 is straight down).
     static constexpr float FAN_ANGLES[4] = {170.0f, 190.0f, 150.0f, 210.0f};
 
-    explicit XEnemyBat(JSceneManager* sceneManager) : XEnemyBase(sceneManager) {}
-
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
+    explicit XEnemyBat(JSceneManager* sceneManager) : XEnemyBase(sceneManager, ENEMYTYPE::BAT) {}
 
     bool CanShoot() const { return m_bShoot; }
 

@@ -6,16 +6,10 @@
 #include "enemies/XEnemyDiveEnd.h"
 #include "enemies/XEnemyZigzagPath.h"
 #include "framework/JAudioManager.h"
+#include "framework/JSceneManager.h"
 #include "framework/JTools.h"
 #include "game/XBulletManager.h"
-#include "play/XGameManager.h"
-
-void XEnemyButterfly::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(ENEMYTYPE::BUTTERFLY));
-    Transform();
-    SetState(HIDDEN, true);
-}
+#include "game/XGameContext.h"
 
 void XEnemyButterfly::AttackBegin() {
     m_bShootOnce = true;
@@ -44,10 +38,10 @@ void XEnemyButterfly::DoAttackStateUpdate(int attackState, float /*deltaTime*/) 
     if (status.nodeIndex != m_lastNodeIndex) {
         // A corner passed: one shot per attack at most, high up, half of the time.
         if (m_bShootOnce && m_pos.y > TouchHeroPosYLimit(SHOOT_MARGIN) && JTools::RandomB()) {
-            XGameManager* game = Game();
+            XGameContext* game = Game();
             const XEpisodeInfo* ep = EpisodeInfo();
             if (game && ep) {
-                game->AudioManager()->PlaySound(game->AudioShootBullet(), false, 0.0f);
+                m_sceneManagerRef->AudioManager()->PlaySound(game->AudioShootBullet(), false, 0.0f);
                 if (XBulletManager* bullets = game->BulletManager())
                     bullets->CreateTrail(XBulletTrail::TYPE::ROUND_RED, m_pos, RotToHero(m_pos, 0.0f, MAX_BULLET_ANGLE),
                                          ep->m_roundBulletSpeed);

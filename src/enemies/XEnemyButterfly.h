@@ -18,9 +18,7 @@ public:
     // Shoots only while this much above the hero-touch height.
     static constexpr float SHOOT_MARGIN = 140.0f;
 
-    explicit XEnemyButterfly(JSceneManager* sceneManager) : XEnemyBase(sceneManager) {}
-
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
+    explicit XEnemyButterfly(JSceneManager* sceneManager) : XEnemyBase(sceneManager, ENEMYTYPE::BUTTERFLY) {}
 
     float MoveDuration() const { return m_moveDuration; }
     bool ShootOnce() const { return m_bShootOnce; }

@@ -49,7 +49,8 @@ const XEnemyKind& RowOf(bool bGold) {
 constexpr Vector2 kRefPointClaws[2] = {{-26.0f, -6.0f}, {30.0f, -2.0f}};
 }  // namespace
 
-XEnemyCrab::XEnemyCrab(JSceneManager* sceneManager) : XEnemyBase(sceneManager) {}
+// The crab has no row in the kind table: CreateCrab builds it from its own.
+XEnemyCrab::XEnemyCrab(JSceneManager* sceneManager) : XEnemyBase(sceneManager, ENEMYTYPE::NONE) {}
 
 void XEnemyCrab::CreatePath() {
     m_path = {{-10, 0}, {-5, 0}, {0, 0}, {5, 0}, {10, 0}};

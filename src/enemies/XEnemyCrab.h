@@ -28,7 +28,7 @@ public:
 
     // The crab is built by CreateCrab only.
     void Create() override {}
-    void CreateEnemy(XEnemyInfo* /*enemyInfo*/) override {}
+    void CreateEnemy(XEnemyInfo* /*enemyInfo*/, const XEnemyManager* /*manager*/) override {}
     void CreateCrab(bool bGold);
     void Destroy() override;
     void Update(float deltaTime) override;

@@ -2,7 +2,7 @@
 
 #include "database/XEpisodeInfo.h"
 #include "game/XBulletManager.h"
-#include "play/XGameManager.h"
+#include "game/XGameContext.h"
 
 const XEnemyHopper::Row XEnemyDragonfly::ROW = {
     ENEMYTYPE::DRAGONFLY, MOVE_DISTANCE, MOVE_DURATION, {35.0f, 45.0f, 55.0f}, WAIT_SHORT_DURATION,
@@ -14,7 +14,7 @@ bool XEnemyDragonfly::HopsUp() const {
 
 void XEnemyDragonfly::Fire() {
     PlayShootSound();
-    XGameManager* game = Game();
+    XGameContext* game = Game();
     const XEpisodeInfo* ep = EpisodeInfo();
     XBulletManager* bullets = game ? game->BulletManager() : nullptr;
     if (!bullets || !ep) return;

@@ -2,7 +2,7 @@
 
 #include "database/XEpisodeInfo.h"
 #include "game/XBulletManager.h"
-#include "play/XGameManager.h"
+#include "game/XGameContext.h"
 
 const XEnemyHopper::Row XEnemyHoneybee::ROW = {
     ENEMYTYPE::HONEYBEE, MOVE_DISTANCE, MOVE_DURATION, {45.0f, 55.0f, 65.0f}, WAIT_DURATION_SHORT,
@@ -15,7 +15,7 @@ bool XEnemyHoneybee::WaitsLongAfterHop(bool /*bMovedUp*/) const {
 
 void XEnemyHoneybee::Fire() {
     PlayShootSound();
-    XGameManager* game = Game();
+    XGameContext* game = Game();
     const XEpisodeInfo* ep = EpisodeInfo();
     XBulletManager* bullets = game ? game->BulletManager() : nullptr;
     if (!bullets || !ep) return;

@@ -5,15 +5,9 @@
 #include "enemies/XEnemyDiveEnd.h"
 #include "enemies/XEnemyMotion.h"
 #include "framework/JAudioManager.h"
+#include "framework/JSceneManager.h"
 #include "framework/JTools.h"
-#include "play/XGameManager.h"
-
-void XEnemyHopper::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(m_row.type));
-    Transform();
-    SetState(HIDDEN, true);
-}
+#include "game/XGameContext.h"
 
 bool XEnemyHopper::ProcessHit(XBoomerang& boomerang) {
     m_bHitByRang = true;
@@ -57,7 +51,7 @@ void XEnemyHopper::AttackUpdate(float deltaTime) {
 }
 
 void XEnemyHopper::PlayShootSound() {
-    if (XGameManager* game = Game()) game->AudioManager()->PlaySound(game->AudioShootBullet(), false, 0.0f);
+    if (XGameContext* game = Game()) m_sceneManagerRef->AudioManager()->PlaySound(game->AudioShootBullet(), false, 0.0f);
 }
 
 void XEnemyHopper::DoAttackStateEnter(int attackState) {

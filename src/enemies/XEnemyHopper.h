@@ -35,9 +35,8 @@ public:
         float longWaitDuration;
     };
 
-    XEnemyHopper(JSceneManager* sceneManager, const Row& row) : XEnemyBase(sceneManager), m_row(row) {}
+    XEnemyHopper(JSceneManager* sceneManager, const Row& row) : XEnemyBase(sceneManager, row.type), m_row(row) {}
 
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
     // Notes the hit for the attack, then the hit of every enemy.
     bool ProcessHit(XBoomerang& boomerang) override;
 

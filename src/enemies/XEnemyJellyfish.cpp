@@ -7,27 +7,23 @@
 #include "enemies/XEnemySideChooser.h"
 #include "framework/JTools.h"
 #include "game/XBoomerang.h"
+#include "game/XGameContext.h"
 #include "game/XMainChara.h"
 #include "game/XRangManager.h"
-#include "play/XGameManager.h"
 
 namespace {
 constexpr Vector2 kSpotNormal{0.0f, -20.0f};
 constexpr Vector2 kSpotsKing[2] = {{-5.0f, -14.0f}, {5.0f, -14.0f}};
 }  // namespace
 
-XEnemyJellyfish::XEnemyJellyfish(JSceneManager* sceneManager, bool bKing) : XEnemyBase(sceneManager), m_bKing(bKing) {}
+XEnemyJellyfish::XEnemyJellyfish(JSceneManager* sceneManager, bool bKing) : XEnemyBase(sceneManager, bKing ? ENEMYTYPE::JELLYFISH_KING : ENEMYTYPE::JELLYFISH), m_bKing(bKing) {}
 
-void XEnemyJellyfish::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(m_bKing ? ENEMYTYPE::JELLYFISH_KING : ENEMYTYPE::JELLYFISH));
+void XEnemyJellyfish::CreateExtras() {
     if (m_bKing) {
         for (size_t i = 0; i < 2; ++i) m_refPointCapture[i] = AddRefPoint(kSpotsKing[i]);
     } else {
         m_refPointCapture[0] = AddRefPoint(kSpotNormal);
     }
-    Transform();
-    SetState(HIDDEN, true);
 }
 
 void XEnemyJellyfish::Destroy() {
@@ -48,7 +44,7 @@ void XEnemyJellyfish::Update(float deltaTime) {
 }
 
 bool XEnemyJellyfish::ProcessHit(XBoomerang& boomerang) {
-    const XGameManager* game = Game();
+    const XGameContext* game = Game();
     const XRangManager* rangs = game ? game->RangManager() : nullptr;
     const int size = rangs ? rangs->Size() : 0;
     float duration = 0.0f;
@@ -105,7 +101,7 @@ void XEnemyJellyfish::DoAttackStateEnter(int attackState) {
     } else if (attackState == MOVESIDEWAY) {
         const bool bLow = m_pos.y < TouchHeroPosYLimit(MOVESIDE_SHORT_MARGIN);
         const float dist = bLow ? MOVESIDE_DIST_SHORT : MOVESIDE_DIST_LONG;
-        const XGameManager* game = Game();
+        const XGameContext* game = Game();
         const XMainChara* hero = game ? game->MainChara() : nullptr;
         const float heroX = hero ? hero->Pos().x : 0.0f;
         m_moveSideDuration = dist / MOVESIDE_SPEED;

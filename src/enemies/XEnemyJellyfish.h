@@ -26,7 +26,6 @@ public:
 
     XEnemyJellyfish(JSceneManager* sceneManager, bool bKing);
 
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
     // Lets go of every boomerang first, so none is left holding on to a destroyed enemy.
     void Destroy() override;
     void Update(float deltaTime) override;
@@ -45,6 +44,8 @@ public:
     float MoveSideDuration() const { return m_moveSideDuration; }
 
 protected:
+    // The capture spots: one, the king's two.
+    void CreateExtras() override;
     void AttackBegin() override;
     void DoAttackStateEnter(int attackState) override;
     void DoAttackStateExit(int attackState) override;

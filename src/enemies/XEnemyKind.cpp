@@ -2,6 +2,19 @@
 
 #include <string>
 
+#include "enemies/XEnemyBat.h"
+#include "enemies/XEnemyButterfly.h"
+#include "enemies/XEnemyDragonfly.h"
+#include "enemies/XEnemyHoneybee.h"
+#include "enemies/XEnemyJellyfish.h"
+#include "enemies/XEnemyMushroom.h"
+#include "enemies/XEnemyOwl.h"
+#include "enemies/XEnemyPenguin.h"
+#include "enemies/XEnemyRabbit.h"
+#include "enemies/XEnemySeaUrchin.h"
+#include "enemies/XEnemySnail.h"
+#include "enemies/XEnemySquid.h"
+#include "enemies/XEnemyStarfish.h"
 #include "framework/JTools.h"
 
 namespace {
@@ -29,6 +42,21 @@ void AddPair(std::vector<Shape>& shapes, float x, float y, float radius, int key
     shapes.push_back(KeyedCircle(x, y, radius, keyPart, keyFrame));
 }
 
+// The makers of the create column: a class of one type, one that serves the two types of a
+// pair (its flag set for the second), one that serves any type.
+template <class T>
+std::unique_ptr<XEnemyBase> Make(JSceneManager* sceneManager, ENEMYTYPE /*type*/) {
+    return std::make_unique<T>(sceneManager);
+}
+template <class T, ENEMYTYPE SECOND>
+std::unique_ptr<XEnemyBase> MakePair(JSceneManager* sceneManager, ENEMYTYPE type) {
+    return std::make_unique<T>(sceneManager, type == SECOND);
+}
+template <class T>
+std::unique_ptr<XEnemyBase> MakeTyped(JSceneManager* sceneManager, ENEMYTYPE type) {
+    return std::make_unique<T>(sceneManager, type);
+}
+
 const std::vector<Seq> kDiverBody = {{0.45f, {0, 1, 0, 2}}, Still(3), Still(3), Still(4)};
 const std::vector<Seq> kHopperBody = {{0.45f, {0, 1, 0, 2}}, Still(3), Still(3)};
 
@@ -37,6 +65,7 @@ std::vector<XEnemyKind> BuildTable() {
     auto row = [&](ENEMYTYPE type) -> XEnemyKind& {
         XEnemyKind& k = t[static_cast<size_t>(type)];
         k.type = type;
+        k.create = MakeTyped<XEnemyStarfish>;
         return k;
     };
 
@@ -51,6 +80,7 @@ std::vector<XEnemyKind> BuildTable() {
         const bool bRed = type == ENEMYTYPE::SNAIL_RED;
         XEnemyKind& k = row(type);
         k.name = bRed ? "red snail" : "snail", k.region = bRed ? &GC::SnailRed : &GC::Snail;
+        k.create = MakePair<XEnemySnail, ENEMYTYPE::SNAIL_RED>;
         k.size = {80, 80}, k.numFrames = 5;
         k.sequences = kDiverBody;  // sequence 3 is the snail in its shell
         k.shapes = {Circle(0, 0, 27)};
@@ -59,6 +89,7 @@ std::vector<XEnemyKind> BuildTable() {
     }
     {
         XEnemyKind& k = row(ENEMYTYPE::HONEYBEE);
+        k.create = Make<XEnemyHoneybee>;
         k.name = "honeybee", k.region = &GC::Honeybee, k.size = {80, 80}, k.numFrames = 4, k.bodyDrawLayerOffset = 1;
         k.sequences = kHopperBody;
         k.parts = {{&GC::HoneybeeWings, {80, 64}, 3, {0, 0}, 0,
@@ -68,6 +99,7 @@ std::vector<XEnemyKind> BuildTable() {
     }
     {
         XEnemyKind& k = row(ENEMYTYPE::OWL);
+        k.create = Make<XEnemyOwl>;
         k.name = "owl", k.region = &GC::Owl, k.size = {80, 80}, k.numFrames = 3, k.bodyDrawLayerOffset = 1;
         k.sequences = {Still(0), Still(2), Still(1), {0.25f, {0, 1}}};
         k.parts = {{&GC::OwlWings, {144, 96}, 4, {0, -5}, 0,
@@ -82,6 +114,7 @@ std::vector<XEnemyKind> BuildTable() {
     }
     {
         XEnemyKind& k = row(ENEMYTYPE::SQUID);
+        k.create = Make<XEnemySquid>;
         k.name = "squid", k.region = &GC::Squid, k.size = {80, 96}, k.numFrames = 4;
         k.sequences = {{0.45f, {0, 1, 2, 1}}, Still(3), Still(3), {0.2f, {0, 1, 2, 1}}, {0.45f, {1, 2, 1, 0}}};
         k.shapes = {Circle(0, 0, 30)};
@@ -89,6 +122,7 @@ std::vector<XEnemyKind> BuildTable() {
     }
     {
         XEnemyKind& k = row(ENEMYTYPE::BUTTERFLY);
+        k.create = Make<XEnemyButterfly>;
         k.name = "butterfly", k.region = &GC::Butterfly, k.size = {48, 80}, k.numFrames = 4, k.bodyDrawLayerOffset = 1;
         k.sequences = kHopperBody;
         k.parts = {{&GC::ButterflyWings, {96, 96}, 3, {0, 0}, 0,
@@ -100,6 +134,7 @@ std::vector<XEnemyKind> BuildTable() {
         const bool bKing = type == ENEMYTYPE::JELLYFISH_KING;
         XEnemyKind& k = row(type);
         k.name = bKing ? "king jellyfish" : "jellyfish", k.region = bKing ? &GC::JellyfishKing : &GC::Jellyfish;
+        k.create = MakePair<XEnemyJellyfish, ENEMYTYPE::JELLYFISH_KING>;
         k.size = {80, 80}, k.numFrames = 4;
         k.sequences = {{0.45f, {0, 1, 2, 1}}, Still(3), Still(3), Still(2)};
         k.parts = {{bKing ? &GC::JellyfishKingShell : &GC::JellyfishShell, {80, 64}, 3, {0, bKing ? 20.0f : 8.0f}, 1,
@@ -110,6 +145,7 @@ std::vector<XEnemyKind> BuildTable() {
     }
     {
         XEnemyKind& k = row(ENEMYTYPE::BAT);
+        k.create = Make<XEnemyBat>;
         k.name = "bat", k.region = &GC::Bat, k.size = {64, 64}, k.numFrames = 3, k.bodyDrawLayerOffset = 1;
         k.sequences = {Still(0), Still(2), Still(2), Still(1)};
         // The body's attack pose keeps the wings flapping.
@@ -125,6 +161,7 @@ std::vector<XEnemyKind> BuildTable() {
     }
     {
         XEnemyKind& k = row(ENEMYTYPE::PENGUIN);
+        k.create = Make<XEnemyPenguin>;
         k.name = "penguin", k.region = &GC::Penguin, k.size = {64, 64}, k.numFrames = 3, k.bodyDrawLayerOffset = 1;
         k.sequences = {Still(0), Still(2), Still(2), {0.2f, {0, 1}}};
         k.parts = {{&GC::PenguinWings, {96, 48}, 3, {0, 0}, 0,
@@ -136,6 +173,7 @@ std::vector<XEnemyKind> BuildTable() {
         // The back and long spines move and fade on their own, so the sea urchin's class adds
         // them; the body sits above them.
         XEnemyKind& k = row(ENEMYTYPE::SEAURCHIN);
+        k.create = Make<XEnemySeaUrchin>;
         k.name = "sea urchin", k.region = &GC::SeaUrchin, k.size = {96, 96}, k.numFrames = 4, k.bodyDrawLayerOffset = 2;
         k.sequences = {{0.45f, {0, 1, 0, 2}}, Still(3), Still(3), Still(0)};
         k.shapes = {Circle(0, 0, 31)};
@@ -143,6 +181,7 @@ std::vector<XEnemyKind> BuildTable() {
     }
     {
         XEnemyKind& k = row(ENEMYTYPE::MUSHROOM);
+        k.create = Make<XEnemyMushroom>;
         k.name = "mushroom", k.region = &GC::Mushroom, k.size = {80, 80}, k.numFrames = 4;
         k.sequences = kHopperBody;
         k.shapes = {Circle(0, 0, 28)};
@@ -150,6 +189,7 @@ std::vector<XEnemyKind> BuildTable() {
     }
     {
         XEnemyKind& k = row(ENEMYTYPE::DRAGONFLY);
+        k.create = Make<XEnemyDragonfly>;
         k.name = "dragonfly", k.region = &GC::Dragonfly, k.size = {48, 96}, k.numFrames = 4, k.bodyDrawLayerOffset = 1;
         k.sequences = kHopperBody;
         k.parts = {{&GC::DragonflyWings, {144, 96}, 3, {0, 16}, 0,
@@ -168,6 +208,7 @@ std::vector<XEnemyKind> BuildTable() {
     }
     {
         XEnemyKind& k = row(ENEMYTYPE::RABBIT);
+        k.create = Make<XEnemyRabbit>;
         k.name = "rabbit", k.region = &GC::Rabbit, k.size = {80, 64}, k.numFrames = 2;
         k.sequences = {Still(0), Still(1), Still(1), Still(0)};
         const std::vector<Seq> limbs = {Still(0), Still(0), Still(0), {0.25f, {1, 2, 3, 2}}};

@@ -1,16 +1,23 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "AtlasLayout.h"
 #include "database/ENEMYTYPE.h"
 #include "platform/Vector2.h"
 
+class JSceneManager;
+class XEnemyBase;
+
 // What tells one enemy type from another before any behaviour: its body picture and frames, its
 // frame sequences, its attached parts, its collision shapes, its life, score and gems. Every
 // enemy class builds itself from its row (XEnemyBase::ApplyKind), so the kinds differ only in
-// their attacks.
+// their attacks; the row also names the class the enemy manager makes for its type.
 struct XEnemyKind {
+    // A new enemy of the row's class for that type, not yet created for a slot.
+    using Factory = std::unique_ptr<XEnemyBase> (*)(JSceneManager* sceneManager, ENEMYTYPE type);
+
     static constexpr int NUM_ENEMYTYPES = 15;
     static constexpr int NUM_STONETYPES = 5;
     // Sequence meanings every kind keeps: 0 normal, 1 death, 2 flinch, 3 attack.
@@ -61,6 +68,9 @@ struct XEnemyKind {
     int life = 1;
     int score = 0;
     std::array<int, NUM_STONETYPES> stones{};  // gem count per gem type
+    // Every row of the table has one: a type without a class of its own is made a starfish, so
+    // it still flies.
+    Factory create = nullptr;
 
     // The row of a type; a value outside the fifteen types is reported and gives the starfish's.
     static const XEnemyKind& Of(ENEMYTYPE type);

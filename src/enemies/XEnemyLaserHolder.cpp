@@ -11,15 +11,14 @@ void XEnemyLaserHolder::Reset() {
     m_laserRef = nullptr;
 }
 
-void XEnemyLaserHolder::Update(JSceneManager* sceneManager, Vector2 muzzle, float hoverTime) {
+void XEnemyLaserHolder::Update(XGameContext* game, Vector2 muzzle, float hoverTime) {
     // A beam that has stopped growing is no longer the holder's to cut short; once hidden the
     // pool may hand it to another enemy.
     if (m_laserRef && m_laserRef->State() != XBulletLaser::EXTEND) m_laserRef = nullptr;
     if (m_bLaserFlag || hoverTime < FIRE_TIME) return;
     m_bLaserFlag = true;
-    XGameContext* game = XGameContext::Of(sceneManager);
     if (!game) return;
-    sceneManager->AudioManager()->PlaySound(game->AudioShootLaser(), false, 0.0f);
+    game->Scene().AudioManager()->PlaySound(game->AudioShootLaser(), false, 0.0f);
     // An exhausted pool gives no beam; the hover goes on without it.
     if (XBulletManager* bullets = game->BulletManager()) m_laserRef = bullets->CreateLaser(muzzle, m_speed, m_length, m_scaleX);
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/Vector2.h"
 
-class JSceneManager;
 class XBulletLaser;
+class XGameContext;
 
 // The laser an enemy fires straight down while it hovers (owl, squid): handed out once, a
 // quarter of the way into the hover, and let go when the hover ends for any reason, so that a
@@ -16,8 +16,9 @@ public:
 
     // At the start of a hover: nothing fired yet, nothing held.
     void Reset();
-    // Each frame of the hover, with the muzzle point and the hover's time.
-    void Update(JSceneManager* sceneManager, Vector2 muzzle, float hoverTime);
+    // Each frame of the hover, with the enemy's Game scene (null: none, no beam), the muzzle point
+    // and the hover's time.
+    void Update(XGameContext* game, Vector2 muzzle, float hoverTime);
     // At the end of the hover; nothing when no laser is held.
     void Drop();
 

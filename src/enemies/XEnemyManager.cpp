@@ -8,24 +8,12 @@
 #include "database/XFormationInfo.h"
 #include "database/XStageInfo.h"
 #include "database/XWaveInfo.h"
-#include "enemies/XEnemyBat.h"
-#include "enemies/XEnemyButterfly.h"
 #include "enemies/XEnemyCrab.h"
-#include "enemies/XEnemyDragonfly.h"
-#include "enemies/XEnemyHoneybee.h"
-#include "enemies/XEnemyJellyfish.h"
-#include "enemies/XEnemyMushroom.h"
-#include "enemies/XEnemyOwl.h"
-#include "enemies/XEnemyPenguin.h"
-#include "enemies/XEnemyRabbit.h"
-#include "enemies/XEnemySeaUrchin.h"
-#include "enemies/XEnemySnail.h"
-#include "enemies/XEnemySquid.h"
-#include "enemies/XEnemyStarfish.h"
+#include "framework/JSceneManager.h"
 #include "framework/JTools.h"
+#include "game/XGameContext.h"
 #include "game/XGameLayers.h"
 #include "global/XGlobal.h"
-#include "play/XGameManager.h"
 
 namespace {
 struct Tally {
@@ -46,21 +34,16 @@ void ReportTally(JSceneManager* scene, const char* label, const Tally& tally) {
 }
 }  // namespace
 
-XEnemyManager::XEnemyManager(JSceneManager* sceneManager) : m_sceneManagerRef(sceneManager) {}
+XEnemyManager::XEnemyManager(JSceneManager* sceneManager)
+    : m_sceneManagerRef(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {}
 
 XEnemyManager::~XEnemyManager() { Destroy(); }
 
 XEnemyBase* XEnemyManager::EnemyCrab() const { return m_enemyCrab.get(); }
 
-XEpisodeInfo* XEnemyManager::EpisodeInfo() const {
-    XGameManager* game = XGameManager::Of(m_sceneManagerRef);
-    return game ? game->EpisodeInfo() : nullptr;
-}
+XEpisodeInfo* XEnemyManager::EpisodeInfo() const { return m_gameRef ? m_gameRef->EpisodeInfo() : nullptr; }
 
-XStageInfo* XEnemyManager::StageInfo() const {
-    XGameManager* game = XGameManager::Of(m_sceneManagerRef);
-    return game ? game->StageInfo() : nullptr;
-}
+XStageInfo* XEnemyManager::StageInfo() const { return m_gameRef ? m_gameRef->StageInfo() : nullptr; }
 
 std::unique_ptr<XEnemyBase> XEnemyManager::CreateEnemy(XEnemyInfo* enemyInfo) {
     if (!enemyInfo) return nullptr;
@@ -69,25 +52,9 @@ std::unique_ptr<XEnemyBase> XEnemyManager::CreateEnemy(XEnemyInfo* enemyInfo) {
         m_sceneManagerRef->DebugOutput("[ERROR] No enemy for type " + std::to_string(type));
         return nullptr;
     }
-    std::unique_ptr<XEnemyBase> enemy;
-    switch (enemyInfo->m_enemyType) {
-        case ENEMYTYPE::SNAIL: enemy = std::make_unique<XEnemySnail>(m_sceneManagerRef, false); break;
-        case ENEMYTYPE::SNAIL_RED: enemy = std::make_unique<XEnemySnail>(m_sceneManagerRef, true); break;
-        case ENEMYTYPE::BAT: enemy = std::make_unique<XEnemyBat>(m_sceneManagerRef); break;
-        case ENEMYTYPE::SQUID: enemy = std::make_unique<XEnemySquid>(m_sceneManagerRef); break;
-        case ENEMYTYPE::DRAGONFLY: enemy = std::make_unique<XEnemyDragonfly>(m_sceneManagerRef); break;
-        case ENEMYTYPE::HONEYBEE: enemy = std::make_unique<XEnemyHoneybee>(m_sceneManagerRef); break;
-        case ENEMYTYPE::OWL: enemy = std::make_unique<XEnemyOwl>(m_sceneManagerRef); break;
-        case ENEMYTYPE::PENGUIN: enemy = std::make_unique<XEnemyPenguin>(m_sceneManagerRef); break;
-        case ENEMYTYPE::JELLYFISH: enemy = std::make_unique<XEnemyJellyfish>(m_sceneManagerRef, false); break;
-        case ENEMYTYPE::JELLYFISH_KING: enemy = std::make_unique<XEnemyJellyfish>(m_sceneManagerRef, true); break;
-        case ENEMYTYPE::RABBIT: enemy = std::make_unique<XEnemyRabbit>(m_sceneManagerRef); break;
-        case ENEMYTYPE::MUSHROOM: enemy = std::make_unique<XEnemyMushroom>(m_sceneManagerRef); break;
-        case ENEMYTYPE::BUTTERFLY: enemy = std::make_unique<XEnemyButterfly>(m_sceneManagerRef); break;
-        case ENEMYTYPE::SEAURCHIN: enemy = std::make_unique<XEnemySeaUrchin>(m_sceneManagerRef); break;
-        default: enemy = std::make_unique<XEnemyStarfish>(m_sceneManagerRef, enemyInfo->m_enemyType); break;
-    }
-    enemy->CreateEnemy(enemyInfo);
+    const XEnemyKind& kind = XEnemyKind::Of(enemyInfo->m_enemyType);
+    std::unique_ptr<XEnemyBase> enemy = kind.create(m_sceneManagerRef, kind.type);
+    enemy->CreateEnemy(enemyInfo, this);
     return enemy;
 }
 
@@ -122,8 +89,7 @@ void XEnemyManager::Create(bool /*bTestMode*/) {
         ReportTally(m_sceneManagerRef, "Fly Enemy", fly);
         ReportTally(m_sceneManagerRef, "Total", {home.count + fly.count, home.life + fly.life, home.exp + fly.exp});
 
-        XGameManager* game = XGameManager::Of(m_sceneManagerRef);
-        const int stagesInRow = (game ? game->StageClearCount() : 0) + 1;
+        const int stagesInRow = (m_gameRef ? m_gameRef->StageClearCount() : 0) + 1;
         if (stagesInRow % CRAB_STAGE_PERIOD == 0 && !stage->IsBossStage()) {
             m_enemyCrab = std::make_unique<XEnemyCrab>(m_sceneManagerRef);
             m_enemyCrab->CreateCrab(stagesInRow > CRAB_GOLD_AFTER);

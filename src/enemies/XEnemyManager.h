@@ -8,6 +8,7 @@ class JSceneManager;
 class XEnemyCrab;
 class XEnemyInfo;
 class XEpisodeInfo;
+class XGameContext;
 class XStageInfo;
 
 // The stage runner of the enemies: builds one enemy per enemy slot of the stage, releases the
@@ -60,6 +61,7 @@ private:
     bool PickEnemyInState(int state, int numEnemies);
 
     JSceneManager* m_sceneManagerRef;
+    XGameContext* m_gameRef;
     std::vector<std::unique_ptr<XEnemyBase>> m_enemies;
     std::vector<XEnemyBase*> m_enemyList;
     std::unique_ptr<XEnemyCrab> m_enemyCrab;

@@ -11,7 +11,7 @@ Vector2 XEnemyMotion::DirOrUp(Vector2 diff) {
 
 namespace {
 const XMainChara* HeroOf(const XEnemyBase& enemy) {
-    const XGameContext* game = XGameContext::Of(enemy.SceneManager());
+    const XGameContext* game = enemy.Game();
     return game ? game->MainChara() : nullptr;
 }
 }  // namespace

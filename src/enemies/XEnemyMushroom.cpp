@@ -8,13 +8,6 @@ namespace {
 Vector2 ToV2(Vector3 v) { return {v.x, v.y}; }
 }  // namespace
 
-void XEnemyMushroom::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(ENEMYTYPE::MUSHROOM));
-    Transform();
-    SetState(HIDDEN, true);
-}
-
 void XEnemyMushroom::DoAttackStateEnter(int attackState) {
     if (attackState != MOVE) return;
     const bool bRight = RandomMoveRight(MOVE_DIST_X);

@@ -11,9 +11,7 @@ public:
     static constexpr float MOVE_DIST_Y = 280.0f;
     static constexpr float MOVE_SPEED = 230.0f;
 
-    explicit XEnemyMushroom(JSceneManager* sceneManager) : XEnemyBase(sceneManager) {}
-
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
+    explicit XEnemyMushroom(JSceneManager* sceneManager) : XEnemyBase(sceneManager, ENEMYTYPE::MUSHROOM) {}
 
     float MoveDuration() const { return m_moveDuration; }
 

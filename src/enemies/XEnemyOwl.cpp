@@ -4,20 +4,14 @@
 
 #include "enemies/XEnemyMotion.h"
 #include "framework/JAudioManager.h"
+#include "framework/JSceneManager.h"
 #include "framework/JTools.h"
-#include "play/XGameManager.h"
+#include "game/XGameContext.h"
 
 namespace {
 Vector3 ToV3(Vector2 v) { return Vector3(v); }
 Vector2 ToV2(Vector3 v) { return {v.x, v.y}; }
 }  // namespace
-
-void XEnemyOwl::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(ENEMYTYPE::OWL));
-    Transform();
-    SetState(HIDDEN, true);
-}
 
 void XEnemyOwl::BuildCurve(Vector2 pos0, Vector2 pos1, Vector2 side, float dist, float speed) {
     const float bend = JTools::InterpolateLinear(CURVE_OFFSET_MIN, CURVE_OFFSET_MAX, std::fabs(dist) / CURVE_FULL_DIST);
@@ -29,7 +23,7 @@ void XEnemyOwl::BuildCurve(Vector2 pos0, Vector2 pos1, Vector2 side, float dist,
 }
 
 void XEnemyOwl::EnterFall() {
-    if (XGameManager* game = Game()) game->AudioManager()->PlaySound(game->AudioFall(), false, 0.0f);
+    if (XGameContext* game = Game()) m_sceneManagerRef->AudioManager()->PlaySound(game->AudioFall(), false, 0.0f);
     const Vector2 d = JTools::ConvertRotToDir(RotToHero(m_pos, 0.0f, MAX_FALL_ANGLE));
     // The fall ends at a height between -240 and 0, at least MIN_FALL_DIST below the owl, and is
     // taken that far along the slanted direction.
@@ -83,7 +77,7 @@ void XEnemyOwl::DoAttackStateUpdate(int attackState, float /*deltaTime*/) {
         }
         case SHOOT:
             SetPosY(m_shootPosY + SHOOT_UPDOWN_OFFSET * std::sin(JTools::PI_2 * m_attackStateTime / SHOOT_UPDOWN_DURATION));
-            m_laser.Update(m_sceneManagerRef, m_pos, m_attackStateTime);
+            m_laser.Update(Game(), m_pos, m_attackStateTime);
             if (m_attackStateTime >= SHOOT_DURATION) SetAttackState(RISE);
             break;
         case RISE:

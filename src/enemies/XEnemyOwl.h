@@ -25,9 +25,7 @@ public:
     static constexpr float LASER_SPEED = 360.0f;
     static constexpr float LASER_SCALEX = 1.0f;
 
-    explicit XEnemyOwl(JSceneManager* sceneManager) : XEnemyBase(sceneManager) {}
-
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
+    explicit XEnemyOwl(JSceneManager* sceneManager) : XEnemyBase(sceneManager, ENEMYTYPE::OWL) {}
 
     float MoveDuration() const { return m_moveDuration; }
     const XEnemyLaserHolder& Laser() const { return m_laser; }

@@ -1,18 +1,12 @@
 #include "enemies/XEnemyPenguin.h"
 
 #include "framework/JAudioManager.h"
-#include "play/XGameManager.h"
-
-void XEnemyPenguin::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(ENEMYTYPE::PENGUIN));
-    Transform();
-    SetState(HIDDEN, true);
-}
+#include "framework/JSceneManager.h"
+#include "game/XGameContext.h"
 
 void XEnemyPenguin::DoAttackStateEnter(int attackState) {
     if (attackState != MOVE) return;
-    if (XGameManager* game = Game()) game->AudioManager()->PlaySound(game->AudioFall(), false, 0.0f);
+    if (XGameContext* game = Game()) m_sceneManagerRef->AudioManager()->PlaySound(game->AudioFall(), false, 0.0f);
     const float b = RandomMoveRight(MOVE_DIST_X) ? MOVE_DIST_X : -MOVE_DIST_X;
     const Vector2 p = m_pos;
     const Vector2 h = m_homePos;

@@ -15,9 +15,7 @@ public:
     // The loop's lowest point.
     static constexpr float DIVE_BOTTOM_Y = -340.0f;
 
-    explicit XEnemyPenguin(JSceneManager* sceneManager) : XEnemyBase(sceneManager) {}
-
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
+    explicit XEnemyPenguin(JSceneManager* sceneManager) : XEnemyBase(sceneManager, ENEMYTYPE::PENGUIN) {}
 
     float UnitSplinePos() const { return m_unitSplinePos; }
     float UnitSpeedFall() const { return m_unitSpeedFall; }

@@ -3,13 +3,6 @@
 #include "enemies/XEnemyDiveEnd.h"
 #include "framework/JTools.h"
 
-void XEnemyRabbit::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(ENEMYTYPE::RABBIT));
-    Transform();
-    SetState(HIDDEN, true);
-}
-
 void XEnemyRabbit::DoAttackStateEnter(int attackState) {
     if (attackState != FALL) return;
     m_fallRot = RotToHero(m_pos, MIN_FALL_ANGLE, MAX_FALL_ANGLE);

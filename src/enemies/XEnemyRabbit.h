@@ -16,9 +16,7 @@ public:
     static constexpr float MIN_FALL_ANGLE = 4.0f;
     static constexpr float MAX_FALL_ANGLE = 26.0f;
 
-    explicit XEnemyRabbit(JSceneManager* sceneManager) : XEnemyBase(sceneManager) {}
-
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
+    explicit XEnemyRabbit(JSceneManager* sceneManager) : XEnemyBase(sceneManager, ENEMYTYPE::RABBIT) {}
 
     Vector2 FallDir() const { return m_fallDir; }
     float FallRot() const { return m_fallRot; }

@@ -3,11 +3,11 @@
 #include "AtlasLayout.h"
 #include "enemies/XEnemyDiveEnd.h"
 #include "framework/JAudioManager.h"
+#include "framework/JSceneManager.h"
 #include "framework/JTools.h"
 #include "game/XGameContext.h"
 #include "game/XGameLayers.h"
 #include "game/XMainChara.h"
-#include "play/XGameManager.h"
 
 namespace {
 Vector2 ToV2(Vector3 v) { return {v.x, v.y}; }
@@ -20,13 +20,11 @@ void SetFrames(JSprite& sprite, const AtlasRegion& region, Vector2 size) {
 }
 }  // namespace
 
-XEnemySeaUrchin::XEnemySeaUrchin(JSceneManager* sceneManager) : XEnemyBase(sceneManager) {}
+XEnemySeaUrchin::XEnemySeaUrchin(JSceneManager* sceneManager) : XEnemyBase(sceneManager, ENEMYTYPE::SEAURCHIN) {}
 
 XEnemySeaUrchin::~XEnemySeaUrchin() = default;
 
-void XEnemySeaUrchin::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(ENEMYTYPE::SEAURCHIN));
+void XEnemySeaUrchin::CreateExtras() {
     m_spriteBackSpines = std::make_unique<JSprite>(m_sceneManagerRef);
     m_spriteBackSpines->Create(XGameLayers::GAMECHARA, XGameLayers::GAMECHARA_HIT);
     SetFrames(*m_spriteBackSpines, Atlas::GameChara::SeaUrchinSpines, {96.0f, 96.0f});
@@ -42,8 +40,6 @@ void XEnemySeaUrchin::CreateEnemy(XEnemyInfo* enemyInfo) {
         m_spriteLongSpines[static_cast<size_t>(i)] = std::move(spine);
         m_longSpineOffset[static_cast<size_t>(i)] = 0.0f;
     }
-    Transform();
-    SetState(HIDDEN, true);
 }
 
 void XEnemySeaUrchin::Destroy() {
@@ -160,11 +156,11 @@ void XEnemySeaUrchin::DoAttackStateUpdate(int attackState, float deltaTime) {
     SetPos(ToV2(m_pathSpline.GetPosition(ratio)));
     ShiftRotation(m_fallRotSpeed * deltaTime);
     if (!m_bLongSpineActivated) {
-        XGameManager* game = Game();
+        XGameContext* game = Game();
         const XMainChara* hero = game ? game->MainChara() : nullptr;
         if (hero && (hero->PosFinal() - PosFinal()).SqrMagnitude() < LONGSPINE_ACTIVE_DIST_SQ) {
             m_bLongSpineActivated = true;
-            game->AudioManager()->PlaySound(game->AudioExtendNeedle(), false, 0.0f);
+            m_sceneManagerRef->AudioManager()->PlaySound(game->AudioExtendNeedle(), false, 0.0f);
         }
     }
     if (ratio >= 1.0f) XEnemyDiveEnd::Finish(*this);

@@ -27,7 +27,6 @@ public:
     ~XEnemySeaUrchin() override;
 
     using XEnemyBase::CheckCollision;
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
     void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
@@ -48,6 +47,8 @@ public:
     float LongSpineOffset(int index) const { return m_longSpineOffset[static_cast<size_t>(index)]; }
 
 protected:
+    // The back spines and the long spines.
+    void CreateExtras() override;
     void DoAttackStateEnter(int attackState) override;
     void DoAttackStateExit(int attackState) override;
     void DoAttackStateUpdate(int attackState, float deltaTime) override;

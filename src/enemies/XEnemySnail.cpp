@@ -4,21 +4,15 @@
 
 #include "enemies/XEnemyDiveEnd.h"
 #include "framework/JAudioManager.h"
+#include "framework/JSceneManager.h"
 #include "framework/JTools.h"
-#include "play/XGameManager.h"
+#include "game/XGameContext.h"
 
-XEnemySnail::XEnemySnail(JSceneManager* sceneManager, bool bRed) : XEnemyBase(sceneManager), m_bRed(bRed) {}
-
-void XEnemySnail::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(m_bRed ? ENEMYTYPE::SNAIL_RED : ENEMYTYPE::SNAIL));
-    Transform();
-    SetState(HIDDEN, true);
-}
+XEnemySnail::XEnemySnail(JSceneManager* sceneManager, bool bRed) : XEnemyBase(sceneManager, bRed ? ENEMYTYPE::SNAIL_RED : ENEMYTYPE::SNAIL), m_bRed(bRed) {}
 
 bool XEnemySnail::ProcessHit(XBoomerang& boomerang) {
     if (m_attackState != MOVE_DOWN && m_attackState != WAIT) return XEnemyBase::ProcessHit(boomerang);
-    if (XGameManager* game = Game()) game->AudioManager()->PlaySound(game->AudioEnemyNoDamage(), true, 0.0f);
+    if (XGameContext* game = Game()) m_sceneManagerRef->AudioManager()->PlaySound(game->AudioEnemyNoDamage(), true, 0.0f);
     // A knock on the shell makes the pause start over.
     m_waitTimer = m_waitDuration;
     return true;

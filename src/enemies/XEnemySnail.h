@@ -24,7 +24,6 @@ public:
 
     XEnemySnail(JSceneManager* sceneManager, bool bRed);
 
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
     bool ProcessHit(XBoomerang& boomerang) override;
 
     bool IsRed() const { return m_bRed; }

@@ -6,14 +6,7 @@
 #include "framework/JTools.h"
 
 XEnemySquid::XEnemySquid(JSceneManager* sceneManager)
-    : XEnemyBase(sceneManager), m_moveDist(std::sqrt(MOVE_DIST_X * MOVE_DIST_X + MOVE_DIST_Y * MOVE_DIST_Y)) {}
-
-void XEnemySquid::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(ENEMYTYPE::SQUID));
-    Transform();
-    SetState(HIDDEN, true);
-}
+    : XEnemyBase(sceneManager, ENEMYTYPE::SQUID), m_moveDist(std::sqrt(MOVE_DIST_X * MOVE_DIST_X + MOVE_DIST_Y * MOVE_DIST_Y)) {}
 
 void XEnemySquid::AttackBegin() {
     m_bShoot = true;
@@ -64,7 +57,7 @@ void XEnemySquid::DoAttackStateUpdate(int attackState, float /*deltaTime*/) {
         }
         case SHOOT:
             SetPosY(m_shootPosY + SHOOT_UPDOWN_OFFSET * std::sin(JTools::PI_2 * m_attackStateTime / SHOOT_UPDOWN_DURATION));
-            m_laser.Update(m_sceneManagerRef, m_pos, m_attackStateTime);
+            m_laser.Update(Game(), m_pos, m_attackStateTime);
             if (m_attackStateTime >= SHOOT_DURATION) SetAttackState(MOVE);
             break;
         case WAIT:

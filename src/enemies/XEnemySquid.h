@@ -27,8 +27,6 @@ public:
 
     explicit XEnemySquid(JSceneManager* sceneManager);
 
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
-
     float MoveDist() const { return m_moveDist; }
     float MoveDuration() const { return m_moveDuration; }
     bool CanShoot() const { return m_bShoot; }

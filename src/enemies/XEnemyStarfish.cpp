@@ -4,14 +4,7 @@
 #include "framework/JTools.h"
 
 XEnemyStarfish::XEnemyStarfish(JSceneManager* sceneManager, ENEMYTYPE kind)
-    : XEnemyBase(sceneManager), m_kindType(kind) {}
-
-void XEnemyStarfish::CreateEnemy(XEnemyInfo* enemyInfo) {
-    XEnemyBase::CreateEnemy(enemyInfo);
-    ApplyKind(XEnemyKind::Of(m_kindType));
-    Transform();
-    SetState(HIDDEN, true);
-}
+    : XEnemyBase(sceneManager, kind) {}
 
 void XEnemyStarfish::DoAttackStateEnter(int attackState) {
     if (attackState != FALL) return;

@@ -16,8 +16,6 @@ public:
 
     explicit XEnemyStarfish(JSceneManager* sceneManager, ENEMYTYPE kind = ENEMYTYPE::STARFISH);
 
-    void CreateEnemy(XEnemyInfo* enemyInfo) override;
-
     Vector2 FallDir() const { return m_fallDir; }
     float FallRotSpeed() const { return m_fallRotSpeed; }
 
@@ -26,7 +24,6 @@ protected:
     void DoAttackStateUpdate(int attackState, float deltaTime) override;
 
 private:
-    ENEMYTYPE m_kindType;
     Vector2 m_fallDir;
     float m_fallRotSpeed = 0.0f;
 };

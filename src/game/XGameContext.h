@@ -11,13 +11,14 @@ class XRangManager;
 class XStageInfo;
 class XStoneManager;
 
-// What the play pieces (hero, touch strip, boomerangs, bullets, particles, gems) need of the Game
-// scene, without knowing the scene's manager or anything else of the hub: the scene itself, its
-// sound indexes, the play area, the shared managers and records, and the few calls they make into
-// the HUD and the scene. The Game scene's manager implements it.
+// What the play pieces (hero, touch strip, boomerangs, bullets, particles, gems), the enemies and
+// the bosses need of the Game scene, without knowing the scene's manager or anything else of the
+// hub: the scene itself, its sound indexes, the play area, the shared managers and records, and
+// the few calls they make into the HUD and the scene. The Game scene's manager implements it.
 //
 // A piece is made with its scene manager like every screen object and reaches the context with
-// XGameContext::Of(sceneManager).
+// XGameContext::Of(sceneManager); what runs every frame keeps the context it got when made rather
+// than casting again.
 class XGameContext {
 public:
     using SOUND = XGameSoundTable::SOUND;

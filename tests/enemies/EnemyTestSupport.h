@@ -105,10 +105,11 @@ public:
         for (int i = 0; i < frames; ++i) Manager().Update(kFrame);
     }
 
-    // A lone enemy of that kind made for the slot (the scene's manager does not know it).
+    // A lone enemy of that kind made for the slot, playing in the scene's stage (the scene's
+    // manager does not list it).
     std::unique_ptr<TestEnemy> MakeEnemy(XEnemyInfo* slot, ENEMYTYPE kind = ENEMYTYPE::STARFISH) {
         auto enemy = std::make_unique<TestEnemy>(&Game(), kind);
-        enemy->CreateEnemy(slot);
+        enemy->CreateEnemy(slot, &Manager());
         enemy->SetDrawLayer(400);
         enemy->SetState(XEnemyBase::STANDBY, true);
         return enemy;
