@@ -70,7 +70,8 @@ std::string App::DefaultDataDir() {
         SDL_free(path);
         return dir;
     }
-    HostLog::Write(std::string("[host] app: no per-user data folder (") + SDL_GetError() + "); saving in the current folder");
+    HostLog::Write(std::string("[host] app: no per-user data folder (") + SDL_GetError() +
+                   "); saving in the current folder");
     return ".";
 }
 

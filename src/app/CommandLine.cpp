@@ -83,8 +83,8 @@ std::string Apply(CommandLine::Options& o, std::string_view name, std::string_vi
         o.tracePeriod = n;
     } else if (name == "--size") {
         if (!ParseSize(value, o.width, o.height))
-            return "--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(CommandLine::kMaxScreenSide) +
-                   ", not " + Q(value);
+            return "--size needs WIDTHxHEIGHT in pixels, each from 1 to " +
+                   std::to_string(CommandLine::kMaxScreenSide) + ", not " + Q(value);
     } else if (name == "--screenshot") return needsText(o.screenshot, "a file name");
     else if (name == "--input") return needsText(o.inputFile, "a file name");
     else if (name == "--data-dir") return needsText(o.dataDir, "a folder");

@@ -51,7 +51,8 @@ std::span<const SceneLayers::Material> SceneLayers::ExtraMaterials(std::string_v
 
 std::string_view SceneLayers::LayerName(const Layer& layer) {
     std::string_view name = layer.objectName;
-    if (name.starts_with(XSpriteLayerNames::PREFIX)) name.remove_prefix(std::string_view(XSpriteLayerNames::PREFIX).size());
+    if (name.starts_with(XSpriteLayerNames::PREFIX))
+        name.remove_prefix(std::string_view(XSpriteLayerNames::PREFIX).size());
     return name;
 }
 
@@ -64,8 +65,8 @@ bool SceneLayers::CreateLayers(Host& host, std::string_view sceneName) {
         return false;
     }
     for (const Material& m : ExtraMaterials(sceneName)) {
-        host.resources().RegisterMaterial(MaterialPath(m.name),
-                                          MakeMaterial(host, MaterialPath(m.name), m.atlas, Blend::Alpha, Shader::Sprite));
+        host.resources().RegisterMaterial(
+            MaterialPath(m.name), MakeMaterial(host, MaterialPath(m.name), m.atlas, Blend::Alpha, Shader::Sprite));
     }
     int order = 0;
     for (const Layer& layer : layers) {

@@ -230,7 +230,8 @@ void XBossShark::AttackStateUpdate_MoveIn(float /*deltaTime*/) {
 
 void XBossShark::AttackStateEnter_MoveOut() {
     m_moveStartPos = m_pos;
-    const float x = m_bFlipped ? XGameContext::SCREEN_LIMIT_LEFT - OUT_MARGIN : XGameContext::SCREEN_LIMIT_RIGHT + OUT_MARGIN;
+    const float x =
+        m_bFlipped ? XGameContext::SCREEN_LIMIT_LEFT - OUT_MARGIN : XGameContext::SCREEN_LIMIT_RIGHT + OUT_MARGIN;
     m_moveTargetPos = Vector2(x, m_moveStartPos.y);
     m_spriteFace->PlayAnim(FACE_SEQ_IDLE, true, false, 0.0f);
 }

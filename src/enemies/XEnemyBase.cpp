@@ -106,8 +106,9 @@ void XEnemyBase::ApplyKind(const XEnemyKind& kind) {
     for (const XEnemyKind::Shape& shape : kind.shapes) {
         const bool bOnPart = shape.onPart >= 0 && shape.onPart < m_parts.Count();
         JScreenObj& owner = bOnPart ? static_cast<JScreenObj&>(m_parts.At(shape.onPart)) : *this;
-        const int index = shape.kind == XEnemyKind::Shape::CIRCLE ? owner.AddCollideCircle(shape.pos, shape.radius)
-                                                                  : owner.AddCollideBox(shape.pos, shape.size, shape.rot);
+        const int index = shape.kind == XEnemyKind::Shape::CIRCLE
+                              ? owner.AddCollideCircle(shape.pos, shape.radius)
+                              : owner.AddCollideBox(shape.pos, shape.size, shape.rot);
         if (shape.keyPart >= 0 && shape.keyPart < m_parts.Count())
             m_parts.KeyedShapes(shape.keyPart).Add(owner, index, shape.keyFrame);
     }

@@ -19,5 +19,6 @@ void XEnemyHoneybee::Fire() {
     const XEpisodeInfo* ep = EpisodeInfo();
     XBulletManager* bullets = game ? game->BulletManager() : nullptr;
     if (!bullets || !ep) return;
-    bullets->CreateTrail(XBulletSmall::ROUND_RED, m_pos, RotToHero(m_pos, 0.0f, MAX_BULLET_ANGLE), ep->m_roundBulletSpeed);
+    bullets->CreateTrail(XBulletSmall::ROUND_RED, m_pos, RotToHero(m_pos, 0.0f, MAX_BULLET_ANGLE),
+                         ep->m_roundBulletSpeed);
 }

@@ -51,7 +51,8 @@ void XEnemyHopper::AttackUpdate(float deltaTime) {
 }
 
 void XEnemyHopper::PlayShootSound() {
-    if (XGameContext* game = Game()) m_sceneManagerRef->AudioManager()->PlaySound(game->AudioShootBullet(), false, 0.0f);
+    if (XGameContext* game = Game())
+        m_sceneManagerRef->AudioManager()->PlaySound(game->AudioShootBullet(), false, 0.0f);
 }
 
 void XEnemyHopper::DoAttackStateEnter(int attackState) {

@@ -16,7 +16,8 @@ constexpr Vector2 kSpotNormal{0.0f, -20.0f};
 constexpr Vector2 kSpotsKing[2] = {{-5.0f, -14.0f}, {5.0f, -14.0f}};
 }  // namespace
 
-XEnemyJellyfish::XEnemyJellyfish(JSceneManager* sceneManager, bool bKing) : XEnemyBase(sceneManager, bKing ? ENEMYTYPE::JELLYFISH_KING : ENEMYTYPE::JELLYFISH), m_bKing(bKing) {}
+XEnemyJellyfish::XEnemyJellyfish(JSceneManager* sceneManager, bool bKing)
+    : XEnemyBase(sceneManager, bKing ? ENEMYTYPE::JELLYFISH_KING : ENEMYTYPE::JELLYFISH), m_bKing(bKing) {}
 
 void XEnemyJellyfish::CreateExtras() {
     if (m_bKing) {

@@ -203,7 +203,8 @@ std::vector<XEnemyKind> BuildTable() {
         };
         for (int f = 0; f < 3; ++f)
             for (int b = 0; b < 4; ++b)
-                k.shapes.push_back(PartBox(kWing[f][b][0], kWing[f][b][1], b % 2 == 0 ? 58.0f : 56.0f, 10, kWing[f][b][2], 0, f));
+                k.shapes.push_back(
+                    PartBox(kWing[f][b][0], kWing[f][b][1], b % 2 == 0 ? 58.0f : 56.0f, 10, kWing[f][b][2], 0, f));
         k.life = 24, k.score = 200, k.stones = {0, 0, 1, 1, 0};
     }
     {

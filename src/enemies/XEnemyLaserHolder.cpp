@@ -20,7 +20,8 @@ void XEnemyLaserHolder::Update(XGameContext* game, Vector2 muzzle, float hoverTi
     if (!game) return;
     game->Scene().AudioManager()->PlaySound(game->AudioShootLaser(), false, 0.0f);
     // An exhausted pool gives no beam; the hover goes on without it.
-    if (XBulletManager* bullets = game->BulletManager()) m_laserRef = bullets->CreateLaser(muzzle, m_speed, m_length, m_scaleX);
+    if (XBulletManager* bullets = game->BulletManager())
+        m_laserRef = bullets->CreateLaser(muzzle, m_speed, m_length, m_scaleX);
 }
 
 void XEnemyLaserHolder::Drop() {

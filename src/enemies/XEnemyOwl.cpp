@@ -76,7 +76,8 @@ void XEnemyOwl::DoAttackStateUpdate(int attackState, float /*deltaTime*/) {
             break;
         }
         case SHOOT:
-            SetPosY(m_shootPosY + SHOOT_UPDOWN_OFFSET * std::sin(JTools::PI_2 * m_attackStateTime / SHOOT_UPDOWN_DURATION));
+            SetPosY(m_shootPosY +
+                    SHOOT_UPDOWN_OFFSET * std::sin(JTools::PI_2 * m_attackStateTime / SHOOT_UPDOWN_DURATION));
             m_laser.Update(Game(), m_pos, m_attackStateTime);
             if (m_attackStateTime >= SHOOT_DURATION) SetAttackState(RISE);
             break;

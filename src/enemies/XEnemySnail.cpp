@@ -8,11 +8,13 @@
 #include "framework/JTools.h"
 #include "game/XGameContext.h"
 
-XEnemySnail::XEnemySnail(JSceneManager* sceneManager, bool bRed) : XEnemyBase(sceneManager, bRed ? ENEMYTYPE::SNAIL_RED : ENEMYTYPE::SNAIL), m_bRed(bRed) {}
+XEnemySnail::XEnemySnail(JSceneManager* sceneManager, bool bRed)
+    : XEnemyBase(sceneManager, bRed ? ENEMYTYPE::SNAIL_RED : ENEMYTYPE::SNAIL), m_bRed(bRed) {}
 
 bool XEnemySnail::ProcessHit(XBoomerang& boomerang) {
     if (m_attackState != MOVE_DOWN && m_attackState != WAIT) return XEnemyBase::ProcessHit(boomerang);
-    if (XGameContext* game = Game()) m_sceneManagerRef->AudioManager()->PlaySound(game->AudioEnemyNoDamage(), true, 0.0f);
+    if (XGameContext* game = Game())
+        m_sceneManagerRef->AudioManager()->PlaySound(game->AudioEnemyNoDamage(), true, 0.0f);
     // A knock on the shell makes the pause start over.
     m_waitTimer = m_waitDuration;
     return true;
@@ -58,7 +60,8 @@ void XEnemySnail::DoAttackStateUpdate(int attackState, float deltaTime) {
             SetAttackState(WAIT);
             break;
         case WAIT:
-            SetPosY(m_waitPosY + WAIT_UPDOWN_OFFSET * std::sin(JTools::PI_2 * m_attackStateTime / WAIT_UPDOWN_DURATION));
+            SetPosY(m_waitPosY +
+                    WAIT_UPDOWN_OFFSET * std::sin(JTools::PI_2 * m_attackStateTime / WAIT_UPDOWN_DURATION));
             m_waitTimer -= deltaTime;
             if (m_waitTimer <= 0.0f) SetAttackState(MOVE_SIDE);
             break;

@@ -6,7 +6,8 @@
 #include "framework/JTools.h"
 
 XEnemySquid::XEnemySquid(JSceneManager* sceneManager)
-    : XEnemyBase(sceneManager, ENEMYTYPE::SQUID), m_moveDist(std::sqrt(MOVE_DIST_X * MOVE_DIST_X + MOVE_DIST_Y * MOVE_DIST_Y)) {}
+    : XEnemyBase(sceneManager, ENEMYTYPE::SQUID),
+      m_moveDist(std::sqrt(MOVE_DIST_X * MOVE_DIST_X + MOVE_DIST_Y * MOVE_DIST_Y)) {}
 
 void XEnemySquid::AttackBegin() {
     m_bShoot = true;
@@ -56,7 +57,8 @@ void XEnemySquid::DoAttackStateUpdate(int attackState, float /*deltaTime*/) {
             break;
         }
         case SHOOT:
-            SetPosY(m_shootPosY + SHOOT_UPDOWN_OFFSET * std::sin(JTools::PI_2 * m_attackStateTime / SHOOT_UPDOWN_DURATION));
+            SetPosY(m_shootPosY +
+                    SHOOT_UPDOWN_OFFSET * std::sin(JTools::PI_2 * m_attackStateTime / SHOOT_UPDOWN_DURATION));
             m_laser.Update(Game(), m_pos, m_attackStateTime);
             if (m_attackStateTime >= SHOOT_DURATION) SetAttackState(MOVE);
             break;

@@ -59,8 +59,8 @@ int JAnimSprite::EntryOutOfRange(float rn, int n, bool bRepeat) {
 
 void JAnimSprite::PlayAnim(int animIndex, bool bRepeat, bool bRestart, float animTimeOffset) {
     if (animIndex < 0 || animIndex >= GetNumAnimSequences()) {
-        ReportAnimOnce(ANIM_FAULT_INDEX, "[ERROR] JAnimSprite.PlayAnim: no sequence " + std::to_string(animIndex) + " (" +
-                                             std::to_string(m_animList.size()) + " defined)");
+        ReportAnimOnce(ANIM_FAULT_INDEX, "[ERROR] JAnimSprite.PlayAnim: no sequence " + std::to_string(animIndex) +
+                                             " (" + std::to_string(m_animList.size()) + " defined)");
         return;
     }
     if (m_animList[static_cast<size_t>(animIndex)].FrameSequence().empty()) {

@@ -20,7 +20,9 @@ struct JBox2 {
     constexpr JSegment2 Seg3() const { return {pos3, pos0}; }
 
     // Indices 0, 1 and 2 address their corner; any other index addresses corner 3.
-    constexpr Vector2 GetPos(int index) const { return index == 0 ? pos0 : index == 1 ? pos1 : index == 2 ? pos2 : pos3; }
+    constexpr Vector2 GetPos(int index) const {
+        return index == 0 ? pos0 : index == 1 ? pos1 : index == 2 ? pos2 : pos3;
+    }
     constexpr void SetPos(int index, Vector2 pos) {
         (index == 0 ? pos0 : index == 1 ? pos1 : index == 2 ? pos2 : pos3) = pos;
     }

@@ -71,7 +71,8 @@ void JSceneManager::SceneStartBase() {
 
     // Debug layers stay dark unless their switches are on.
     if constexpr (!JGlobal::DISPLAY_COLLIDEOBJ && !JGlobal::DISPLAY_DEBUGCIRCLE) {
-        if (HostObject* layer = scene.FindSpriteLayer(JGlobal::SPRITEMANAGER_DEBUGCIRCLE)) layer->rendererEnabled = false;
+        if (HostObject* layer = scene.FindSpriteLayer(JGlobal::SPRITEMANAGER_DEBUGCIRCLE))
+            layer->rendererEnabled = false;
     }
     if constexpr (!JGlobal::DISPLAY_COLLIDEOBJ) {
         if (HostObject* layer = scene.FindSpriteLayer(JGlobal::SPRITEMANAGER_DEBUGBOX)) layer->rendererEnabled = false;
@@ -104,7 +105,8 @@ void JSceneManager::SceneStartBase() {
     m_viewportMaxPos = m_viewportSize * 0.5f;
 
     DebugOutput("ScreenAspect=" + FloatText(a));
-    DebugOutput("ScreenSize=(" + std::to_string(host.screen().width) + ", " + std::to_string(host.screen().height) + ")");
+    DebugOutput("ScreenSize=(" + std::to_string(host.screen().width) + ", " + std::to_string(host.screen().height) +
+                ")");
     DebugOutput("CameraAspect=" + FloatText(c));
     DebugOutput("ViewportSize=" + m_viewportSize.ToString());
 
@@ -149,9 +151,9 @@ void JSceneManager::SceneFrame(const HostFrame& frame) {
     if (m_fpsTimeleft <= 0.0f) {
         const double mean = m_fpsNumFrames > 0 ? static_cast<double>(m_fpsAccum) / m_fpsNumFrames : 0.0;
         // A sum that overflowed to infinity is above every int and saturates; only NaN reads 0.
-        const double clamped = std::isnan(mean)
-                                   ? 0.0
-                                   : std::clamp(std::trunc(mean), 0.0, static_cast<double>(std::numeric_limits<int>::max()));
+        const double clamped =
+            std::isnan(mean) ? 0.0
+                             : std::clamp(std::trunc(mean), 0.0, static_cast<double>(std::numeric_limits<int>::max()));
         m_fps = static_cast<int>(clamped);
         m_fpsTimeleft = FPS_UPDATE_INTERVAL;
         m_fpsAccum = 0.0f;

@@ -200,7 +200,8 @@ JScreenObj::SweepKind JScreenObj::BeginSweep(Vector2 moveTargetPos, Sweep& sweep
     // Every step shorter than the bounding circle's diameter. A count that is not finite or does
     // not fit an int would make the loop below meaningless, so the object stays where it is.
     const float steps = std::floor(dist / (2.0f * rF));
-    if (!std::isfinite(steps) || static_cast<double>(steps) + 1.0 > static_cast<double>(std::numeric_limits<int>::max())) {
+    if (!std::isfinite(steps) ||
+        static_cast<double>(steps) + 1.0 > static_cast<double>(std::numeric_limits<int>::max())) {
         Report("[ERROR] JScreenObj.MoveWithCollisionCheck: step count out of range; the object stays");
         return SweepKind::Refused;
     }

@@ -189,8 +189,9 @@ private:
     void TransformShapes();
     // After anything the plain flag depends on changed.
     void UpdatePlain() {
-        m_bPlain = m_collideObjList.empty() && m_refPointList.empty() && !m_boundingCircle && m_posOffset == Vector2() &&
-                   std::isfinite(m_scale.x * m_scaleOffset.x) && std::isfinite(m_scale.y * m_scaleOffset.y);
+        m_bPlain = m_collideObjList.empty() && m_refPointList.empty() && !m_boundingCircle &&
+                   m_posOffset == Vector2() && std::isfinite(m_scale.x * m_scaleOffset.x) &&
+                   std::isfinite(m_scale.y * m_scaleOffset.y);
     }
     // No shapes, no reference points, no offset and a finite scale: the final position is m_pos.
     bool m_bPlain = true;

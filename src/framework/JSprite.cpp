@@ -393,7 +393,8 @@ void JSprite::SetUVOffset(float uvOffsetX, float uvOffsetY) {
     const auto wrap = [this](float v, int size) {
         if (size <= 0) {
             if (m_sprite != HostSpriteLayer::kNoQuad)
-                ReportOnce(FAULT_TEXTURE_SIZE, "[ERROR] JSprite: the atlas of \"" + m_spriteManagerName + "\" has no size");
+                ReportOnce(FAULT_TEXTURE_SIZE,
+                           "[ERROR] JSprite: the atlas of \"" + m_spriteManagerName + "\" has no size");
             return 0.0f;
         }
         return JTools::NormalizeF(v, 0.0f, static_cast<float>(size));

@@ -99,7 +99,9 @@ public:
     void SetUVOffset(float uvOffsetX, float uvOffsetY);
     void SetUVOffsetX(float uvOffsetX) { SetUVOffset(uvOffsetX, m_uvOffset.y); }
     void SetUVOffsetY(float uvOffsetY) { SetUVOffset(m_uvOffset.x, uvOffsetY); }
-    void ShiftUVOffset(float uvDeltaX, float uvDeltaY) { SetUVOffset(m_uvOffset.x + uvDeltaX, m_uvOffset.y + uvDeltaY); }
+    void ShiftUVOffset(float uvDeltaX, float uvDeltaY) {
+        SetUVOffset(m_uvOffset.x + uvDeltaX, m_uvOffset.y + uvDeltaY);
+    }
     void ShiftUVOffsetX(float uvDeltaX) { ShiftUVOffset(uvDeltaX, 0.0f); }
     void ShiftUVOffsetY(float uvDeltaY) { ShiftUVOffset(0.0f, uvDeltaY); }
     // On a change only; raises eventFrameChanged.

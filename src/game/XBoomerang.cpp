@@ -258,7 +258,8 @@ void XBoomerang::StateUpdate(float deltaTime) {
                 ProcessHits();
                 SetState(HITRETURN, true);
             } else if (r >= 1.0f) {
-                if (JAudioManager* audio = m_sceneManagerRef->AudioManager()) audio->PlaySound(m_audioCatch, true, 0.0f);
+                if (JAudioManager* audio = m_sceneManagerRef->AudioManager())
+                    audio->PlaySound(m_audioCatch, true, 0.0f);
                 SetState(HOLD, true);
             }
             break;
@@ -363,7 +364,8 @@ void XBoomerang::UpdateTrails(float deltaTime) {
         // A frame of no time has no speed to speak of; the trail keeps the one it has.
         v = deltaTime > 0.0f ? JTools::MinF((m_pos - m_posPrev).Magnitude() / deltaTime, speed) : m_trailSpeed;
     }
-    const float step = JTools::MaxF(TRAIL_SMOOTHING * std::fabs(m_trailSpeed - v) * deltaTime, TRAIL_MIN_STEP * deltaTime);
+    const float step =
+        JTools::MaxF(TRAIL_SMOOTHING * std::fabs(m_trailSpeed - v) * deltaTime, TRAIL_MIN_STEP * deltaTime);
     if (std::fabs(m_trailSpeed - v) <= step) {
         m_trailSpeed = v;
     } else {

@@ -55,7 +55,9 @@ public:
     void ResetToHold();
     void MoveToBasePosition();
     // Called by the capturing enemy from its hit handler; false for a spot it does not have.
-    bool CapturedBy(XRangCapturer& capturer, int capturedSpotIndex) { return XRangCaptive::CapturedBy(capturer, capturedSpotIndex); }
+    bool CapturedBy(XRangCapturer& capturer, int capturedSpotIndex) {
+        return XRangCaptive::CapturedBy(capturer, capturedSpotIndex);
+    }
 
     bool IsLeftHand() const { return m_rangIndex % 2 == 0; }
     // On the way down to the hand (not after a hit).

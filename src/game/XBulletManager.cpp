@@ -104,7 +104,8 @@ XBulletDrop* XBulletManager::CreateDrop(Vector2 pos, float speed) {
 
 XBulletLaser* XBulletManager::CreateLaser(Vector2 pos, float speed, float length, float scaleX) {
     if (!(speed > 0.0f) || !std::isfinite(speed) || !(length >= 0.0f) || !std::isfinite(length)) {
-        const char* message = "[ERROR] XBulletLaser: a beam needs a speed above 0 and a finite length of 0 or more; none fired";
+        const char* message =
+            "[ERROR] XBulletLaser: a beam needs a speed above 0 and a finite length of 0 or more; none fired";
         if (m_sceneManagerRef)
             m_sceneManagerRef->DebugOutput(message);
         else

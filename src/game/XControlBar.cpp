@@ -22,7 +22,10 @@ void CreateFrameSprite(JSprite& sprite, const AtlasRegion& region, float width, 
 }  // namespace
 
 XControlBar::XControlBar(JSceneManager* sceneManager)
-    : JScreenObj(sceneManager), m_spriteFrameC(sceneManager), m_spriteFrameL(sceneManager), m_spriteFrameR(sceneManager) {}
+    : JScreenObj(sceneManager),
+      m_spriteFrameC(sceneManager),
+      m_spriteFrameL(sceneManager),
+      m_spriteFrameR(sceneManager) {}
 
 XControlBar::~XControlBar() = default;
 
@@ -108,7 +111,8 @@ void XControlBar::Update(float deltaTime) {
     }
 
     m_dragDistance = 0.0f;
-    if (m_bEnabled && bTouched && !input->TouchStarted(0)) m_dragDistance = input->TouchPos(0).x - input->TouchPosPrev(0).x;
+    if (m_bEnabled && bTouched && !input->TouchStarted(0))
+        m_dragDistance = input->TouchPos(0).x - input->TouchPosPrev(0).x;
     m_bTapDetected = m_bEnabled && input && input->TapDetected(0) && input->LastTapPos(0).y < TOUCH_LIMIT_Y;
 
     m_barUVOffset = JTools::NormalizeF(m_barUVOffset - m_dragDistance * m_barPosScaling, 0.0f, BAR_UV_PERIOD);

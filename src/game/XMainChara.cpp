@@ -262,7 +262,8 @@ void XMainChara::EnterDeath() {
     StartHitEffect(DAMAGE_EFFECT_DURATION);
     // Thrown up and away from what hit it.
     const bool bRightOfHitter = m_lastHitScreenObj && m_pos.x > m_lastHitScreenObj->Pos().x;
-    m_deathMoveVector = JTools::ConvertRotToDir(bRightOfHitter ? -DEATH_MOVE_ANGLE : DEATH_MOVE_ANGLE) * DEATH_MOVE_SPEED;
+    m_deathMoveVector =
+        JTools::ConvertRotToDir(bRightOfHitter ? -DEATH_MOVE_ANGLE : DEATH_MOVE_ANGLE) * DEATH_MOVE_SPEED;
     m_deathRotSpeed = DEATH_ROT_SPEED;
     PlayAnim(FALL_SEQUENCE, true, true, 0.0f);
 }
@@ -312,7 +313,8 @@ void XMainChara::ProcessPickStone(XStone* stone) {
 void XMainChara::ProcessLevelUp() {
     const int level = XGlobal::m_statusLevel;
     const int exp = XGlobal::m_statusExp;
-    if (level >= XDatabase::GetMaxLevel() || exp >= XGlobal::MAX_EXP || exp < XDatabase::GetExpForLevel(level + 1)) return;
+    if (level >= XDatabase::GetMaxLevel() || exp >= XGlobal::MAX_EXP || exp < XDatabase::GetExpForLevel(level + 1))
+        return;
     XGlobal::m_statusLevel = XDatabase::GetLevelForExp(exp);
     // One point per call, however many levels the experience jumped.
     XGlobal::m_statPoints = JTools::MinI(XGlobal::m_statPoints + 1, XGlobal::MAX_STATPOINTS);

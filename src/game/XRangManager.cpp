@@ -57,14 +57,16 @@ float XRangManager::Speed() const {
 }
 
 float XRangManager::Distance() const {
-    return DEFAULT_DISTANCE + DISTANCE_STEP * static_cast<float>(StatusLevel(static_cast<int>(XGlobal::RANGSTATUS::DISTANCE)));
+    return DEFAULT_DISTANCE +
+           DISTANCE_STEP * static_cast<float>(StatusLevel(static_cast<int>(XGlobal::RANGSTATUS::DISTANCE)));
 }
 
 int XRangManager::Size() const { return StatusLevel(static_cast<int>(XGlobal::RANGSTATUS::SIZE)); }
 
 XBoomerang* XRangManager::Boomerang(int index) const {
-    return index >= 0 && index < static_cast<int>(m_boomerangList.size()) ? m_boomerangList[static_cast<size_t>(index)].get()
-                                                                           : nullptr;
+    return index >= 0 && index < static_cast<int>(m_boomerangList.size())
+               ? m_boomerangList[static_cast<size_t>(index)].get()
+               : nullptr;
 }
 
 void XRangManager::ResetStatus() {
@@ -113,8 +115,8 @@ void XRangManager::FadeOutAllBoomerangs() {
     for (auto& rang : m_boomerangList) {
         const int state = rang->State();
         if (state == XBoomerang::HIDDEN || state == XBoomerang::FADING) continue;
-        const bool bFlying = state == XBoomerang::THROW || state == XBoomerang::RETURN || state == XBoomerang::HITRETURN ||
-                             state == XBoomerang::CAPTURED;
+        const bool bFlying = state == XBoomerang::THROW || state == XBoomerang::RETURN ||
+                             state == XBoomerang::HITRETURN || state == XBoomerang::CAPTURED;
         if (bFlying && game && game->ParticleManager()) game->ParticleManager()->CreateRangHitFlash(rang->Pos());
         rang->SetState(XBoomerang::FADING, true);
     }

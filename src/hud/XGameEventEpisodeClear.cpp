@@ -370,8 +370,9 @@ void XGameEventEpisodeClear::UpdatePieces(float deltaTime) {
         caption->Update(deltaTime);
     }
     m_numDispEpisode->Update(deltaTime);
-    for (JSprite* msg : {m_spriteNewRangMsg.get(), m_spriteEpisodeUnlockedMsg.get(), m_spriteScoreAttackUnlockedMsg.get(),
-                         m_spriteTimeAttackUnlockedMsg.get(), m_spriteAllMedalsMsg.get(), m_spriteLock.get()}) {
+    for (JSprite* msg :
+         {m_spriteNewRangMsg.get(), m_spriteEpisodeUnlockedMsg.get(), m_spriteScoreAttackUnlockedMsg.get(),
+          m_spriteTimeAttackUnlockedMsg.get(), m_spriteAllMedalsMsg.get(), m_spriteLock.get()}) {
         msg->Update(deltaTime);
     }
     m_hudScore->Update(deltaTime);

@@ -155,7 +155,8 @@ void XGameEventLevelUp::SetEffectAlpha(float alpha) {
 void XGameEventLevelUp::SetBackAlpha(float ratio, bool bFadeIn) {
     for (int i = 0; i < NUM_BACKLAYERS; ++i) {
         const float full = 0.9f - 0.2f * static_cast<float>(i);
-        const float alpha = bFadeIn ? JTools::InterpolateLinear(0.0f, full, ratio) : JTools::InterpolateLinear(full, 0.0f, ratio);
+        const float alpha =
+            bFadeIn ? JTools::InterpolateLinear(0.0f, full, ratio) : JTools::InterpolateLinear(full, 0.0f, ratio);
         for (auto& tile : m_spriteBackEffects[static_cast<size_t>(i)]) tile->SetAlpha(alpha);
     }
 }
@@ -202,7 +203,8 @@ void XGameEventLevelUp::StateEnter() {
             break;
         case FADE_OUT:
             m_startPosY = m_spriteHeroBody->Pos().y;
-            m_targetPosY = m_spriteHeroBody->GetScaledSizeY() * 0.5f + 568.0f + m_spriteHeroTail->GetScaledSizeY() * 0.5f;
+            m_targetPosY =
+                m_spriteHeroBody->GetScaledSizeY() * 0.5f + 568.0f + m_spriteHeroTail->GetScaledSizeY() * 0.5f;
             m_startPosX = m_spriteLevelUp->Pos().x;
             m_targetPosX = -WidthOf(*m_spriteLevelUp) * 0.5f - 320.0f;
             break;

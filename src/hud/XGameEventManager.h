@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/JPartList.h"
 #include "hud/XGameEventEpisodeClear.h"
 #include "hud/XGameEventGameOver.h"
 #include "hud/XGameEventLevelUp.h"
@@ -12,8 +13,10 @@ class JSceneManager;
 // Owner of the five event overlays of the Game scene, updated first in every frame.
 class XGameEventManager {
 public:
-    explicit XGameEventManager(JSceneManager* sceneManager) : m_sceneManagerRef(sceneManager) {}
+    explicit XGameEventManager(JSceneManager* sceneManager);
     ~XGameEventManager() { Destroy(); }
+    XGameEventManager(const XGameEventManager&) = delete;
+    XGameEventManager& operator=(const XGameEventManager&) = delete;
 
     void Create();
     void Update(float deltaTime);
@@ -32,4 +35,6 @@ private:
     std::unique_ptr<XGameEventPaused> m_eventPaused;
     std::unique_ptr<XGameEventGameOver> m_eventGameOver;
     std::unique_ptr<XGameEventEpisodeClear> m_eventEpisdoeClear;
+    // The overlays in the order they are made, updated and destroyed.
+    JPartList m_events;
 };

@@ -82,7 +82,8 @@ void XGameEventPaused::StateUpdate(float /*deltaTime*/) {
 
 float XGameEventPaused::LetterAlpha(float cycle) {
     if (cycle < ZZZ_PHASE) return JTools::InterpolateLinear(0.0f, 1.0f, cycle / ZZZ_PHASE);
-    if (cycle > ZZZ_CYCLE - ZZZ_PHASE) return JTools::InterpolateLinear(1.0f, 0.0f, (cycle - (ZZZ_CYCLE - ZZZ_PHASE)) / ZZZ_PHASE);
+    if (cycle > ZZZ_CYCLE - ZZZ_PHASE)
+        return JTools::InterpolateLinear(1.0f, 0.0f, (cycle - (ZZZ_CYCLE - ZZZ_PHASE)) / ZZZ_PHASE);
     return 1.0f;
 }
 

@@ -53,7 +53,8 @@ int XGameHUDBossLife::UnitsForLife(int bossLife, int bossMaxLife) {
     if (bossLife < 1) return 0;
     if (bossLife >= bossMaxLife) return MAX_LIFEBAR;
     // In single precision, as the bar has always counted: 427 of 450 stays just under 20.
-    const float units = static_cast<float>(bossLife) / static_cast<float>(bossMaxLife) * static_cast<float>(MAX_LIFEBAR) + 1.0f;
+    const float units =
+        static_cast<float>(bossLife) / static_cast<float>(bossMaxLife) * static_cast<float>(MAX_LIFEBAR) + 1.0f;
     return static_cast<int>(units);
 }
 
@@ -62,7 +63,8 @@ void XGameHUDBossLife::SetLife(int bossLife, int bossMaxLife) {
     if (units == m_unitLife) return;
     m_unitLife = units;
     for (int i = 0; i < MAX_LIFEBAR; ++i)
-        if (auto& unit = m_spriteLifeBars[static_cast<size_t>(i)]) unit->SetUVFrameIndex(i >= units ? FRAME_EMPTY : FRAME_FULL, false);
+        if (auto& unit = m_spriteLifeBars[static_cast<size_t>(i)])
+            unit->SetUVFrameIndex(i >= units ? FRAME_EMPTY : FRAME_FULL, false);
 }
 
 void XGameHUDBossLife::Update(float deltaTime) {

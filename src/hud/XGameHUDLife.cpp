@@ -58,7 +58,8 @@ void XGameHUDLife::SetLife(int life) {
     if (life == m_life) return;
     m_life = life;
     for (int i = 0; i < NUM_HEARTS; ++i)
-        if (auto& heart = m_spriteHearts[static_cast<size_t>(i)]) heart->SetUVFrameIndex(i >= life ? FRAME_EMPTY : FRAME_FULL, false);
+        if (auto& heart = m_spriteHearts[static_cast<size_t>(i)])
+            heart->SetUVFrameIndex(i >= life ? FRAME_EMPTY : FRAME_FULL, false);
 }
 
 void XGameHUDLife::StartHeartRingEffect(int heartPosIndex) {
@@ -73,8 +74,8 @@ void XGameHUDLife::Update(float deltaTime) {
     m_parts.Update(deltaTime);
     // In double: the scene time grows without bound, and only the phase within a beat counts.
     const double phase = std::fmod(static_cast<double>(m_sceneManagerRef->SceneTime()), HEARTPUMP_DURATION);
-    const float pump =
-        1.0f + HEARTPUMP_OFFSETSCALE * static_cast<float>(std::sin(2.0 * std::numbers::pi * phase / HEARTPUMP_DURATION));
+    const float pump = 1.0f + HEARTPUMP_OFFSETSCALE *
+                                  static_cast<float>(std::sin(2.0 * std::numbers::pi * phase / HEARTPUMP_DURATION));
     for (auto& heart : m_spriteHearts) {
         heart->SetScale(pump);
         heart->Update(deltaTime);

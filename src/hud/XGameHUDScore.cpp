@@ -78,8 +78,8 @@ void XGameHUDScore::Transform() {
     if (!m_spriteLabel) return;
     if (m_bShown) {
         const Form& form = m_bLarge ? LARGE : SMALL;
-        m_displayWidth =
-            HUDFonts::PlaceLabelBeforeValue(*m_numDispScore, *m_spriteLabel, m_posFinal, form.labelGap, form.labelOffsetY);
+        m_displayWidth = HUDFonts::PlaceLabelBeforeValue(*m_numDispScore, *m_spriteLabel, m_posFinal, form.labelGap,
+                                                         form.labelOffsetY);
         return;
     }
     m_parts.Transform();

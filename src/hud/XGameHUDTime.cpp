@@ -70,8 +70,8 @@ void XGameHUDTime::Transform() {
     if (!m_spriteLabel) return;
     if (m_bShown) {
         const Form& form = m_bLarge ? LARGE : SMALL;
-        m_displayWidth =
-            HUDFonts::PlaceLabelBeforeValue(*m_timeDispTime, *m_spriteLabel, m_posFinal, form.labelGap, form.labelOffsetY);
+        m_displayWidth = HUDFonts::PlaceLabelBeforeValue(*m_timeDispTime, *m_spriteLabel, m_posFinal, form.labelGap,
+                                                         form.labelOffsetY);
         return;
     }
     m_parts.Transform();

@@ -121,14 +121,16 @@ void XTutorial::StateUpdate(float /*deltaTime*/) {
             break;
         case FADE_IN: {
             const float a = m_stateTime / FADEIN_DURATION;
-            const float scale = a < POP_MID_POINT
-                                    ? JTools::InterpolatePowerInv(0.0f, POP_MAX_SCALE, 2, a / POP_MID_POINT)
-                                    : JTools::InterpolatePower(POP_MAX_SCALE, 1.0f, 2, (a - POP_MID_POINT) / (1.0f - POP_MID_POINT));
+            const float scale =
+                a < POP_MID_POINT
+                    ? JTools::InterpolatePowerInv(0.0f, POP_MAX_SCALE, 2, a / POP_MID_POINT)
+                    : JTools::InterpolatePower(POP_MAX_SCALE, 1.0f, 2, (a - POP_MID_POINT) / (1.0f - POP_MID_POINT));
             SetScale(scale);
             if (a < FADEIN_MID_POINT) {
                 SetAlpha(JTools::InterpolateLinear(0.0f, 1.0f, a / FADEIN_MID_POINT), 0.0f);
             } else {
-                SetAlpha(1.0f, JTools::InterpolateLinear(0.0f, 1.0f, (a - FADEIN_MID_POINT) / (1.0f - FADEIN_MID_POINT)));
+                SetAlpha(1.0f,
+                         JTools::InterpolateLinear(0.0f, 1.0f, (a - FADEIN_MID_POINT) / (1.0f - FADEIN_MID_POINT)));
             }
             if (a >= 1.0f) SetState(INPUT, true);
             break;
@@ -145,7 +147,9 @@ void XTutorial::StateUpdate(float /*deltaTime*/) {
             if (ratio < FADEOUT_MID_POINT) {
                 SetAlpha(1.0f, JTools::InterpolateLinear(1.0f, 0.0f, ratio / FADEOUT_MID_POINT));
             } else {
-                SetAlpha(JTools::InterpolateLinear(1.0f, 0.0f, (ratio - FADEOUT_MID_POINT) / (1.0f - FADEOUT_MID_POINT)), 0.0f);
+                SetAlpha(
+                    JTools::InterpolateLinear(1.0f, 0.0f, (ratio - FADEOUT_MID_POINT) / (1.0f - FADEOUT_MID_POINT)),
+                    0.0f);
             }
             if (ratio >= 1.0f) {
                 ++m_currentPage;

@@ -125,8 +125,8 @@ Vector2 XWeaponUpgradeBox::GetStartPosition(int statusIndex, int levelIndex) con
 void XWeaponUpgradeBox::Update(float deltaTime) {
     JScreenObj::Update(deltaTime);
     for (int i = 0; i < NUM_STATUS; ++i)
-        m_buttonStatus[static_cast<size_t>(i)]->SetEnable(m_bEnabled &&
-                                                         XGlobal::m_statusRang[static_cast<size_t>(i)] < MAX_STATUS_LEVEL);
+        m_buttonStatus[static_cast<size_t>(i)]->SetEnable(m_bEnabled && XGlobal::m_statusRang[static_cast<size_t>(i)] <
+                                                                            MAX_STATUS_LEVEL);
     m_parts.Update(deltaTime);
 }
 
@@ -144,7 +144,8 @@ void XWeaponUpgradeBox::Transform() {
         const float y = RowY(i);
         place(*m_spriteStatusLabel[static_cast<size_t>(i)], -198.0f, y);
         for (int j = 0; j < NUM_STARS; ++j) {
-            place(*m_spriteStar[static_cast<size_t>(i)][static_cast<size_t>(j)], 56.0f * static_cast<float>(j) - 84.0f, y);
+            place(*m_spriteStar[static_cast<size_t>(i)][static_cast<size_t>(j)], 56.0f * static_cast<float>(j) - 84.0f,
+                  y);
         }
         place(*m_buttonStatus[static_cast<size_t>(i)], 228.0f, y);
     }

@@ -28,7 +28,9 @@ std::string Quoted(const std::string& path) { return SafeText::QuotePath(path); 
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-std::string Count(size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+std::string Count(size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 // One of the store's files as found at start.
 struct StoreFile {

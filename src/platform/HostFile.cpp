@@ -118,7 +118,8 @@ HostFile::Result HostFile::Read(const std::string& path, size_t maxBytes) {
     }
     ::close(fd);
     if (done > maxBytes)
-        return Refused(Status::TooLarge, "grew past the " + std::to_string(maxBytes) + " bytes allowed while it was read");
+        return Refused(Status::TooLarge,
+                       "grew past the " + std::to_string(maxBytes) + " bytes allowed while it was read");
     r.bytes.resize(done);
     return r;
 }

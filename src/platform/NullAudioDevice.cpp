@@ -85,5 +85,6 @@ void NullAudioDevice::Update(float deltaTime) {
 }
 
 int NullAudioDevice::PlayingCount() const {
-    return static_cast<int>(std::count_if(m_voices.begin(), m_voices.end(), [](const Voice* v) { return v->IsPlaying(); }));
+    return static_cast<int>(
+        std::count_if(m_voices.begin(), m_voices.end(), [](const Voice* v) { return v->IsPlaying(); }));
 }

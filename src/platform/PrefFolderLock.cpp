@@ -69,7 +69,8 @@ PrefFolderLock::Result PrefFolderLock::Acquire(const std::string& folder) {
             result.inUse = true;
             result.holder = HolderOf(fd);
         } else {
-            Log("cannot lock " + quoted + ": " + std::strerror(err) + "; a second game on this folder would not be noticed");
+            Log("cannot lock " + quoted + ": " + std::strerror(err) +
+                "; a second game on this folder would not be noticed");
         }
         ::close(fd);
         return result;

@@ -74,7 +74,8 @@ void XGameManager::RegisterSounds() {
         const XGameSoundTable::Clip& clip = XGameSoundTable::INDEXED[i];
         m_audioIndex[static_cast<size_t>(i)] = m_audioManager->AddSound(clip.path, clip.bLoop);
     }
-    for (const XGameSoundTable::Clip& clip : XGameSoundTable::UNINDEXED) m_audioManager->AddSound(clip.path, clip.bLoop);
+    for (const XGameSoundTable::Clip& clip : XGameSoundTable::UNINDEXED)
+        m_audioManager->AddSound(clip.path, clip.bLoop);
 }
 
 void XGameManager::BuildObjects() {

@@ -9,7 +9,8 @@ void XSceneManager::StartScene() {
     XGlobal::Leaderboard().SetSceneManager(this);
     if constexpr (!XGlobal::DISPLAY_DEGUB_LETTERBOX)
         JSceneObjects::SetRendererEnabled(XGlobal::SPRITEMANAGER_DEBUGLETTERBOX, false);
-    if constexpr (!XGlobal::DISPLAY_DEBUG_GRID) JSceneObjects::SetRendererEnabled(XGlobal::SPRITEMANAGER_DEBUGGRID, false);
+    if constexpr (!XGlobal::DISPLAY_DEBUG_GRID)
+        JSceneObjects::SetRendererEnabled(XGlobal::SPRITEMANAGER_DEBUGGRID, false);
 
     SceneStartBase();
 

@@ -109,7 +109,8 @@ void XTitleOverlay::StateUpdate(float /*deltaTime*/) {
 
 void XTitleOverlay::StateUpdate_FadeIn() {
     const float ratio = m_stateTime / XTitleOverlayManager::FADE_DURATION;
-    if (m_spriteFade) m_spriteFade->SetAlpha(JTools::InterpolateLinear(0.0f, XTitleOverlayManager::BACKFADE_ALPHA, ratio));
+    if (m_spriteFade)
+        m_spriteFade->SetAlpha(JTools::InterpolateLinear(0.0f, XTitleOverlayManager::BACKFADE_ALPHA, ratio));
     if (m_slide == SLIDE::VERTICAL)
         SetPos(0.0f, JTools::InterpolatePowerInv(-SLIDE_Y, 0.0f, 2, ratio));
     else
@@ -130,7 +131,8 @@ void XTitleOverlay::StateUpdate_Input() {
 
 void XTitleOverlay::StateUpdate_FadeOut() {
     const float ratio = m_stateTime / XTitleOverlayManager::FADE_DURATION;
-    if (m_spriteFade) m_spriteFade->SetAlpha(JTools::InterpolateLinear(XTitleOverlayManager::BACKFADE_ALPHA, 0.0f, ratio));
+    if (m_spriteFade)
+        m_spriteFade->SetAlpha(JTools::InterpolateLinear(XTitleOverlayManager::BACKFADE_ALPHA, 0.0f, ratio));
     if (m_slide == SLIDE::VERTICAL)
         SetPos(0.0f, JTools::InterpolatePower(0.0f, SLIDE_Y, 2, ratio));
     else

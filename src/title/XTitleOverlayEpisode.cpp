@@ -46,7 +46,8 @@ void XTitleOverlayEpisode::DestroyParts() {
 }
 
 void XTitleOverlayEpisode::PrepareStart() {
-    for (int i = 0; i < NumBoxes(); ++i) m_episodeBoxList[i]->ButtonPlay()->SetLocked(XGlobal::m_bEpisodeUnlocked[i] == 0);
+    for (int i = 0; i < NumBoxes(); ++i)
+        m_episodeBoxList[i]->ButtonPlay()->SetLocked(XGlobal::m_bEpisodeUnlocked[i] == 0);
     m_selectedEpisode = JTools::ClampI(XGlobal::m_episode, 0, NumBoxes() - 1);
     // The current episode is centred at once, without a snap.
     m_dragOffset = -EpisodeOffset(m_selectedEpisode);

@@ -37,8 +37,8 @@ void XTitleOverlayReset::CreateParts() {
     WidgetParts::SetUpSprite(*m_spriteReset, XSpriteLayerNames::HUDGAME, 407, 80, Atlas::HUDGame::CaptionReset);
     m_spriteReset->SetDrawLayer(100);
     AddBackButton(title, 100);
-    m_spriteDescription = TitleParts::MakeLanguageSprite(m_sceneManagerRef, title, 608, 112,
-                                                         Atlas::HUDTitle::ResetDescription, TitleParts::LANGUAGE_STEP::DOWN);
+    m_spriteDescription = TitleParts::MakeLanguageSprite(
+        m_sceneManagerRef, title, 608, 112, Atlas::HUDTitle::ResetDescription, TitleParts::LANGUAGE_STEP::DOWN);
     m_spriteDescription->SetDrawLayer(100);
     m_spriteDeleting = WidgetParts::MakeSprite(m_sceneManagerRef, title, 144, 32, Atlas::HUDTitle::ResetDeleting);
     m_spriteDeleting->SetDrawLayer(100);

@@ -78,8 +78,8 @@ void XTitleOverlayStatus::CreateParts() {
     m_hudExp->Create();
     m_hudExp->SetDrawLayer(100);
     m_hudExp->ShowNextExp(true);
-    m_spriteWeaponStaus = TitleParts::MakeLanguageSprite(m_sceneManagerRef, title, 240, 40,
-                                                         Atlas::HUDTitle::StatusWeaponCaption, TitleParts::LANGUAGE_STEP::DOWN);
+    m_spriteWeaponStaus = TitleParts::MakeLanguageSprite(
+        m_sceneManagerRef, title, 240, 40, Atlas::HUDTitle::StatusWeaponCaption, TitleParts::LANGUAGE_STEP::DOWN);
     m_spriteWeaponStaus->SetAlignH(HALIGN::LEFT);
     m_spriteWeaponStaus->SetColor(XGlobal::COLOR_HUD);
     m_spriteWeaponStaus->SetDrawLayer(100);
@@ -107,7 +107,8 @@ void XTitleOverlayStatus::CreateParts() {
 
 void XTitleOverlayStatus::RefreshStars() {
     for (int i = 0; i < NUM_STATUS; ++i)
-        for (int j = 0; j < NUM_STARS; ++j) m_spriteStar[i][j]->SetUVFrameIndex(XGlobal::m_statusRang[i] >= j ? 1 : 0, false);
+        for (int j = 0; j < NUM_STARS; ++j)
+            m_spriteStar[i][j]->SetUVFrameIndex(XGlobal::m_statusRang[i] >= j ? 1 : 0, false);
 }
 
 void XTitleOverlayStatus::PrepareStart() {

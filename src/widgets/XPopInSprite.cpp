@@ -37,7 +37,8 @@ void XPopInSprite::Update(float deltaTime) {
         alpha = JTools::InterpolatePowerInv(0.0f, 1.0f, 2, r);
     } else {
         const float r = (a - MID_POINT) / (1.0f - MID_POINT);
-        SetScale(JTools::InterpolatePower(MAX_SCALE * s.x, s.x, 2, r), JTools::InterpolatePower(MAX_SCALE * s.y, s.y, 2, r));
+        SetScale(JTools::InterpolatePower(MAX_SCALE * s.x, s.x, 2, r),
+                 JTools::InterpolatePower(MAX_SCALE * s.y, s.y, 2, r));
     }
     SetAlpha(alpha);
     if (a >= 1.0f) {

@@ -321,7 +321,8 @@ TEST_F(AppTest, HeadlessAndTheNoDisplayFallbackWorkWhateverTheEnvironmentAsksFor
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.env) + (c.headless ? " --headless" : ""));
         fs::remove_all(Path("data"));
-        const std::string png = c.headless ? Path("run.png") : (fs::path(Path("data")) / App::FALLBACK_SCREENSHOT).string();
+        const std::string png =
+            c.headless ? Path("run.png") : (fs::path(Path("data")) / App::FALLBACK_SCREENSHOT).string();
         fs::remove(png);
         const Process p = RunBinary(c.env, std::string(c.headless ? "--headless --screenshot '" + png + "' " : "") +
                                                "--frames 3 --data-dir '" + Path("data") + "'");
@@ -356,7 +357,8 @@ TEST_F(AppTest, UnwritableOutputPathsStopTheGameBeforeAnyFrameWithTheReason) {
     };
     const Case cases[] = {
         {{"--data-dir", Path("file.txt")}, "--data-dir: \"" + Path("file.txt") + "\" is not a folder"},
-        {{"--data-dir", Path("file.txt/save")}, "--data-dir: \"" + Path("file.txt/save") + "\" cannot be made: Not a directory"},
+        {{"--data-dir", Path("file.txt/save")},
+         "--data-dir: \"" + Path("file.txt/save") + "\" cannot be made: Not a directory"},
         {{"--data-dir", readOnly}, "--data-dir: \"" + readOnly + "\" cannot be written: Permission denied"},
         {{"--screenshot", Path("shots")}, "--screenshot: \"" + Path("shots") + "\" is a folder"},
         {{"--screenshot", Path("file.txt/last.png")},
@@ -382,7 +384,8 @@ TEST_F(AppTest, UnwritableOutputPathsStopTheGameBeforeAnyFrameWithTheReason) {
     Record r;
     EXPECT_EQ(Main({"--data-dir", Path("data")}, TableFor(r)), App::BAD_USAGE);
     const std::string png = (fs::path(Path("data")) / App::FALLBACK_SCREENSHOT).string();
-    EXPECT_NE(err.str().find("vorlu: cannot write the last frame to \"" + png + "\": it is a folder\n"), std::string::npos)
+    EXPECT_NE(err.str().find("vorlu: cannot write the last frame to \"" + png + "\": it is a folder\n"),
+              std::string::npos)
         << err.str();
     EXPECT_EQ(r.starts, 0);
 }

@@ -106,9 +106,9 @@ TEST(CommandLine, ArgvFormSkipsTheProgramNameAndSurvivesNullEntries) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     const std::string help = CommandLine::HelpText("vorlu");
-    for (const char* option : {"--headless", "--frames N", "--screenshot FILE", "--input FILE", "--size WxH",
-                               "--seed N", "--data-dir DIR", "--assets DIR", "--trace FILE", "--trace-every N", "--help",
-                               "--version"})
+    for (const char* option :
+         {"--headless", "--frames N", "--screenshot FILE", "--input FILE", "--size WxH", "--seed N", "--data-dir DIR",
+          "--assets DIR", "--trace FILE", "--trace-every N", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(help.rfind("Usage: vorlu", 0), 0u);
 }

@@ -128,7 +128,7 @@ TEST_F(GameBinaryPicturesTest, AScreenshotOnAFullDiskIsAFailureWithTheReasonAndL
     const Process p = Run("--frames 60 --screenshot '" + shot + "'");
     EXPECT_EQ(p.exitCode, 1) << p.err;
     EXPECT_EQ(p.out.find("last frame written"), std::string::npos) << p.out;
-    EXPECT_EQ(Lines(p.err),
-              std::vector<std::string>{"vorlu: could not write the last frame to " + shot + ": No space left on device"});
+    EXPECT_EQ(Lines(p.err), std::vector<std::string>{"vorlu: could not write the last frame to " + shot +
+                                                     ": No space left on device"});
     EXPECT_FALSE(fs::exists(shot)) << "the part that was written is removed";
 }

@@ -250,7 +250,8 @@ TEST_F(InputFileTest, LoadReadsAFileAndSaysWhyAnotherCannotBeRead) {
         {Hostile::Fifo, "is a FIFO"},
         {Hostile::EndlessDevice, "is a device"},
         {Hostile::TooLarge, "more than the 16777216 allowed"},
-        {Hostile::Unreadable, ::geteuid() == 0 ? "cannot be read: Input/output error" : "cannot be opened: Permission denied"},
+        {Hostile::Unreadable,
+         ::geteuid() == 0 ? "cannot be read: Input/output error" : "cannot be opened: Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

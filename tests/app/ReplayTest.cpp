@@ -131,7 +131,8 @@ TEST(ReplayCheckTest, NamesTheFirstDifference) {
         {"no end line", header + samples, prefs, "end: field frames differs (recorded 3, now none);"},
         {"a stored value", recorded.trace, "8d8136e1 vorlu-prefs 1\n1a2b3c4d i _bSoundOn 0\n2983a958 end 1\n",
          "prefs.txt: field _bSoundOn differs (recorded `i _bSoundOn 1`, now `i _bSoundOn 0`);"},
-        {"no prefs.txt", recorded.trace, "", "prefs.txt: field vorlu-prefs differs (recorded `vorlu-prefs 1`, now none);"},
+        {"no prefs.txt", recorded.trace, "",
+         "prefs.txt: field vorlu-prefs differs (recorded `vorlu-prefs 1`, now none);"},
     };
     for (const Case& c : cases) {
         ReplayCheck::Run now;

@@ -50,12 +50,18 @@ TEST_F(SharkTest, EachRowStartsItsMove) {
         Vector2 target;
     };
     const Case cases[] = {
-        {2, 1.5f, S::MOVE_IN, true, {560, 160}, {-80, 160}},      {3, 1.5f, S::MOVE_IN, false, {-560, 0}, {80, 0}},
-        {4, 1.5f, S::MOVE_ACROSS, true, {560, -160}, {-720, -160}}, {5, 6.0f, S::CHARGE, false, {-560, -360}, {8, -360}},
-        {6, 1.5f, S::MOVE_IN, false, {-560, 0}, {80, 0}},         {7, 1.0f, S::CHARGE, true, {560, -360}, {-8, -360}},
-        {8, 0.0f, S::MOVE_ACROSS, true, {560, -580}, {-720, -580}}, {9, 0.0f, S::CHARGE, false, {-560, -360}, {8, -360}},
-        {10, 1.5f, S::MOVE_SHOOT, false, {-560, 0}, {720, 0}},    {11, 1.0f, S::CHARGE, true, {560, -360}, {-8, -360}},
-        {12, 6.0f, S::CHARGE, false, {-560, -360}, {8, -360}},    {13, 1.5f, S::MOVE_SHOOT, false, {-560, 0}, {720, 0}},
+        {2, 1.5f, S::MOVE_IN, true, {560, 160}, {-80, 160}},
+        {3, 1.5f, S::MOVE_IN, false, {-560, 0}, {80, 0}},
+        {4, 1.5f, S::MOVE_ACROSS, true, {560, -160}, {-720, -160}},
+        {5, 6.0f, S::CHARGE, false, {-560, -360}, {8, -360}},
+        {6, 1.5f, S::MOVE_IN, false, {-560, 0}, {80, 0}},
+        {7, 1.0f, S::CHARGE, true, {560, -360}, {-8, -360}},
+        {8, 0.0f, S::MOVE_ACROSS, true, {560, -580}, {-720, -580}},
+        {9, 0.0f, S::CHARGE, false, {-560, -360}, {8, -360}},
+        {10, 1.5f, S::MOVE_SHOOT, false, {-560, 0}, {720, 0}},
+        {11, 1.0f, S::CHARGE, true, {560, -360}, {-8, -360}},
+        {12, 6.0f, S::CHARGE, false, {-560, -360}, {8, -360}},
+        {13, 1.5f, S::MOVE_SHOOT, false, {-560, 0}, {720, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);

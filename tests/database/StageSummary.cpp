@@ -114,7 +114,8 @@ std::string StageSummary::HomeText(const XStageInfo& stage) {
         }
     }
     std::string text = std::to_string(home->m_enemyList.size()) + ":";
-    for (size_t i = 0; i < counts.size(); ++i) text += (i == 0 ? " " : ", ") + RunText(counts[i].first, counts[i].second);
+    for (size_t i = 0; i < counts.size(); ++i)
+        text += (i == 0 ? " " : ", ") + RunText(counts[i].first, counts[i].second);
     return text;
 }
 

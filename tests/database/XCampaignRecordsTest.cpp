@@ -118,7 +118,8 @@ TEST(XStageInfo, ClearEnemyRefsEmptiesEverySlotOfThatStageOnly) {
             XFormationInfo* home = XDatabase::AddFormationHome(wave, 0.0f);
             XDatabase::AddEnemy(home, ENEMYTYPE::STARFISH, JIntVector2(1, 2));
             XDatabase::AddEnemy(home, ENEMYTYPE::SNAIL, JIntVector2(2, 2));
-            XFormationInfo* fly = XDatabase::AddFormationFly(wave, 0.5f, ENTRYTYPE::TOP, 0, 0, FLAG::NONE, 300.0f, 0.2f);
+            XFormationInfo* fly =
+                XDatabase::AddFormationFly(wave, 0.5f, ENTRYTYPE::TOP, 0, 0, FLAG::NONE, 300.0f, 0.2f);
             XDatabase::AddEnemy(fly, ENEMYTYPE::BUTTERFLY);
         }
     }

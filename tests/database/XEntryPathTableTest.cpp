@@ -145,14 +145,16 @@ TEST_F(EntryPathTable, PathsBeginAndEndOffScreenAsEachTypeDoes) {
          {{"top", ANY}, {"left", ANY}, {"right", ANY}}, -13, -8},
         {UPPER_TOUCH, [](JIntVector2 s) { return s.x == -10 && s.y >= 8 && s.y <= 10; },
          {{"left", ANY}, {"right", ANY}}, -12, -7},
-        {MIDDLE_TOUCH, [](JIntVector2 s) { return s == JIntVector2(-10, 0); }, {{"left", ANY}, {"right", ANY}}, -12, -8},
+        {MIDDLE_TOUCH, [](JIntVector2 s) { return s == JIntVector2(-10, 0); },
+         {{"left", ANY}, {"right", ANY}}, -12, -8},
     };
     for (const auto& c : cases) {
         std::map<std::string, int> ends;
         for (const auto& group : Groups(c.type)) {
             for (size_t sub = 0; sub < group->m_pathInfoList.size(); ++sub) {
                 const Path& path = *group->m_pathInfoList[sub]->m_entryPath;
-                SCOPED_TRACE("path " + Name(c.type) + "/" + std::to_string(group->m_groupId) + "/" + std::to_string(sub));
+                SCOPED_TRACE("path " + Name(c.type) + "/" + std::to_string(group->m_groupId) + "/" +
+                             std::to_string(sub));
                 ASSERT_FALSE(path.empty());
                 EXPECT_TRUE(c.beginsWhereItShould(path.front())) << path.front().ToString();
                 const std::string end = EndKind(path.back());
@@ -301,7 +303,8 @@ TEST_F(EntryPathTable, TheStagesPathsAndTheTellingOnesAreAsAuthored) {
         {UPPER_TOUCH, 13, 1, {{-10,10}, {-8,10}, {3,-8}, {7,-7}, {-10,4}}},
         {UPPER_TOUCH, 14, 0, {{-10,9}, {4,2}, {-4,-9}, {1,-12}, {4,-8}, {-4,2}, {-10,0}}},
         {UPPER_TOUCH, 14, 2, {{-10,9}, {2,3}, {-2,-6}, {1,-9}, {3,-5}, {-3,2}, {-10,1}}},
-        {UPPER_TOUCH, 15, 0, {{-10,9}, {2,5}, {6,-6}, {0,-12}, {-6,-6}, {0,0}, {4,-5}, {0,-9}, {-4,-5}, {0,-1}, {10,-4}}},
+        {UPPER_TOUCH, 15, 0, {{-10,9}, {2,5}, {6,-6}, {0,-12}, {-6,-6}, {0,0}, {4,-5}, {0,-9}, {-4,-5}, {0,-1},
+                              {10,-4}}},
         {MIDDLE_TOUCH, 0, 0, {{-10,0}, {-8,0}, {0,-9}, {8,0}, {10,0}}},
     };
     for (const auto& c : cases) {
@@ -349,7 +352,8 @@ TEST_F(EntryPathTable, NoFlagsHandOutTheStoredListAndFlagsAFreshOne) {
     EXPECT_EQ(XDatabaseEntryPath::GetEntryPath(TOP, 0, 0, FLAG::NONE), stored);
     EXPECT_EQ(stored, Groups(TOP)[0]->m_pathInfoList[0]->m_entryPath);
     // A bit outside the three is ignored but still gives a list of its own.
-    for (FLAG flags : {FLAG::FLIPX, FLAG::FLIPY, FLAG::REV, FLAG::FLIPX | FLAG::FLIPY | FLAG::REV, static_cast<FLAG>(8)}) {
+    for (FLAG flags :
+         {FLAG::FLIPX, FLAG::FLIPY, FLAG::REV, FLAG::FLIPX | FLAG::FLIPY | FLAG::REV, static_cast<FLAG>(8)}) {
         const auto fresh = XDatabaseEntryPath::GetEntryPath(TOP, 0, 0, flags);
         EXPECT_NE(fresh, stored) << static_cast<int>(flags);
         EXPECT_EQ(fresh->size(), stored->size());

@@ -27,8 +27,9 @@ std::vector<std::string> Waves(const XStageInfo& stage) {
                 text += "home";
                 continue;
             }
-            text += std::to_string(f->m_entryPathGroupId) + ":" + std::to_string(static_cast<int>(f->m_entryPathFlags)) +
-                    "@" + std::to_string(static_cast<int>(f->m_entryMoveSpeed));
+            text += std::to_string(f->m_entryPathGroupId) + ":" +
+                    std::to_string(static_cast<int>(f->m_entryPathFlags)) + "@" +
+                    std::to_string(static_cast<int>(f->m_entryMoveSpeed));
         }
         waves.push_back(text);
     }
@@ -101,8 +102,9 @@ TEST(StageTableTest, PairsAreExpandedSlotBySlotAndHomeRunsInTheirOrder) {
     EXPECT_EQ(stage->m_waveList[2]->m_formationList[0]->m_entryPathFlags, FLAG::REV);
 
     const auto& home = stage->m_waveList[3]->m_formationList[0]->m_enemyList;
-    const std::vector<std::pair<ENEMYTYPE, JIntVector2>> expected = {
-        {OWL, {-2, 10}}, {OWL, {0, 10}}, {OWL, {2, 10}}, {SQUID, {-5, 8}}, {SQUID, {5, 8}}, {BAT, {-1, 8}}, {BAT, {1, 8}}};
+    const std::vector<std::pair<ENEMYTYPE, JIntVector2>> expected = {{OWL, {-2, 10}},  {OWL, {0, 10}},  {OWL, {2, 10}},
+                                                                     {SQUID, {-5, 8}}, {SQUID, {5, 8}}, {BAT, {-1, 8}},
+                                                                     {BAT, {1, 8}}};
     ASSERT_EQ(home.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(home[i]->m_enemyType, expected[i].first) << i;

@@ -75,7 +75,8 @@ public:
     std::vector<Drop> Drops() {
         std::vector<Drop> drops;
         for (const auto& stone : Stones().StoneList())
-            if (stone->State() != XStone::HIDDEN) drops.push_back({stone->Type(), stone->MoveVector().Normalized(), stone->DelayTimer()});
+            if (stone->State() != XStone::HIDDEN)
+                drops.push_back({stone->Type(), stone->MoveVector().Normalized(), stone->DelayTimer()});
         return drops;
     }
     // The newest number of the HUD's pop-up column (0 and no bonus while the column is empty);

@@ -141,7 +141,8 @@ TEST(XEnemyDiver, ButterflyNeverTurnsAndShootsAtMostOncePerAttackAtACornerHighUp
         int frame = 0;
         float shotY = 0.0f;
         while (butterfly->State() == XEnemyBase::ATTACK && frame < 60 * 30) {
-            const int segment = butterfly->PathSpline().GetStatus(butterfly->AttackStateTime() / butterfly->MoveDuration()).nodeIndex;
+            const int segment =
+                butterfly->PathSpline().GetStatus(butterfly->AttackStateTime() / butterfly->MoveDuration()).nodeIndex;
             butterfly->Update(kFrame);
             ++frame;
             EXPECT_FLOAT_EQ(butterfly->Rot(), 0.0f);
@@ -152,7 +153,9 @@ TEST(XEnemyDiver, ButterflyNeverTurnsAndShootsAtMostOncePerAttackAtACornerHighUp
                 shotY = butterfly->Pos().y;
                 // Only where a corner was passed.
                 if (butterfly->State() == XEnemyBase::ATTACK) {
-                    EXPECT_NE(butterfly->PathSpline().GetStatus(butterfly->AttackStateTime() / butterfly->MoveDuration()).nodeIndex,
+                    EXPECT_NE(butterfly->PathSpline()
+                                  .GetStatus(butterfly->AttackStateTime() / butterfly->MoveDuration())
+                                  .nodeIndex,
                               segment);
                 }
             }

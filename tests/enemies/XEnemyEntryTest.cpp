@@ -247,7 +247,8 @@ TEST(XEnemyEntry, KilledInAnyLiveStateDiesFromThereAndCountsAsAnAttackKillOnlyFr
 TEST(XEnemyEntry, AFlyAwayFormationOnAPathThatDoesNotExistLeavesAtItsRelease) {
     EnemyScene scene;
     XWaveInfo* wave = XDatabase::AddWave(&scene.EmptyStage(), 0.0f);
-    XFormationInfo* formation = XDatabase::AddFormationFly(wave, 0.0f, ENTRYTYPE::TOP, 99, 0, FLAG::NONE, 300.0f, 88.0f);
+    XFormationInfo* formation =
+        XDatabase::AddFormationFly(wave, 0.0f, ENTRYTYPE::TOP, 99, 0, FLAG::NONE, 300.0f, 88.0f);
     XDatabase::AddEnemy(formation, ENEMYTYPE::STARFISH);
     scene.Rebuild();
     XEnemyBase* enemy = EnemyOf(formation, 0);

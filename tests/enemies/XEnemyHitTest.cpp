@@ -175,7 +175,8 @@ TEST(XEnemyHit, GemsLeaveOneAfterAnotherFannedFromHalfTheDeathAngle) {
         ASSERT_EQ(static_cast<int>(drops.size()), c.gems);
         for (int i = 0; i < c.gems; ++i) {
             EXPECT_NEAR(drops[static_cast<size_t>(i)].delay, c.gap * static_cast<float>(i), 1e-5f);
-            EXPECT_NEAR(JTools::ConvertDirToRot(drops[static_cast<size_t>(i)].dir), c.firstAngle + c.step * static_cast<float>(i), 0.01f);
+            EXPECT_NEAR(JTools::ConvertDirToRot(drops[static_cast<size_t>(i)].dir),
+                        c.firstAngle + c.step * static_cast<float>(i), 0.01f);
             EXPECT_EQ(drops[static_cast<size_t>(i)].type, 1);
         }
         enemy->Destroy();

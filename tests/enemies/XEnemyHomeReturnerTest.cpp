@@ -70,7 +70,8 @@ TEST(XEnemyOwl, SwoopsOpeningItsWingsHoversFiresAndRestsAtHome) {
         owl.StepUntil([&] { return owl->AttackStateTime() >= f.ratio * duration; });
         EXPECT_EQ(wings.UVFrameIndex(), f.frame) << "at ratio " << f.ratio;
         // Only the pair of circles of the frame shown is on, with the two body circles.
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(owl->CollideObjList()[static_cast<size_t>(i)]->Enabled(), i / 2 == f.frame);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(owl->CollideObjList()[static_cast<size_t>(i)]->Enabled(), i / 2 == f.frame);
     }
     ASSERT_GT(owl.StepUntilAttackState(XEnemyOwl::SHOOT), 0);
     EXPECT_LT(Vector2::Distance(owl->Pos(), owl.As<XEnemyOwl>().FallEnd()), 0.01f);

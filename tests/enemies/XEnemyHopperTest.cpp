@@ -40,7 +40,8 @@ TEST(XEnemyHopper, AHitMidHopKnocksItBackInsideTheAttack) {
         // Away from the boomerang, the way the formation flinches.
         const Vector2 from = hopper.As<XEnemyHopper>().MoveStartPos();
         const Vector2 knock = hopper.As<XEnemyHopper>().MoveEndPos() - from;
-        EXPECT_LT(Vector2::Distance(knock, XEnemyBase::KnockBackDir(from, hitPos) * XEnemyBase::FLINCH_DISTANCE), 0.01f);
+        EXPECT_LT(Vector2::Distance(knock, XEnemyBase::KnockBackDir(from, hitPos) * XEnemyBase::FLINCH_DISTANCE),
+                  0.01f);
         EXPECT_GT(knock.y, 0.0f);
         // A second hit during the knock-back starts it over from where it is.
         hopper.Step(5);
@@ -106,7 +107,8 @@ TEST(XEnemyHopper, AfterAFlinchOfTheFormationItWaitsBeforeItHops) {
         {"sent from home", XEnemyBase::HOME, false, XEnemyHopper::MOVE, 0.0f},
         {"after a flinch, high", XEnemyBase::FLINCH, false, XEnemyHopper::WAIT_NORMAL, XEnemyHoneybee::WAIT_DURATION},
         // Near the hero's height only a short wait, then the steepest hop.
-        {"after a flinch, low", XEnemyBase::FLINCH, true, XEnemyHopper::WAIT_NORMAL, XEnemyHoneybee::WAIT_DURATION_SHORT},
+        {"after a flinch, low", XEnemyBase::FLINCH, true, XEnemyHopper::WAIT_NORMAL,
+         XEnemyHoneybee::WAIT_DURATION_SHORT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,7 +149,8 @@ TEST(XEnemyDragonfly, OnItsFourthHopWhileHighItHopsUpAndFiresThree) {
     const auto trails = ShownTrails(scene);
     ASSERT_EQ(trails.size(), 3u);
     const float expected[] = {180.0f, 160.0f, -160.0f};
-    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(std::fabs(JTools::ConvertDirToRot(trails[i]->Dir())), std::fabs(expected[i]), 0.01f);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(std::fabs(JTools::ConvertDirToRot(trails[i]->Dir())), std::fabs(expected[i]), 0.01f);
     EXPECT_NEAR(JTools::ConvertDirToRot(trails[2]->Dir()), -160.0f, 0.01f);
     EXPECT_EQ(scene.play.CountPlayed("Sound/ShootBullet"), 1);
     ASSERT_GT(dragonfly.StepUntilAttackState(XEnemyHopper::MOVE), 0);

@@ -57,7 +57,9 @@ public:
     }
 
 private:
-    static Vector2 Clamp(Vector2 p) { return {JTools::ClampF(p.x, -310.0f, 310.0f), JTools::ClampF(p.y, -550.0f, -110.0f)}; }
+    static Vector2 Clamp(Vector2 p) {
+        return {JTools::ClampF(p.x, -310.0f, 310.0f), JTools::ClampF(p.y, -550.0f, -110.0f)};
+    }
     float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(m_random); }
     bool Chance(float p) { return Uniform(0.0f, 1.0f) < p; }
 

@@ -19,14 +19,16 @@ bool PlayOnToStage(EnemyScene& scene, int stage) {
 void EmptyStages(EnemyScene& scene, int last) {
     scene.EmptyStage();
     scene.Rebuild();
-    for (int s = XGlobal::m_stage + 1; s <= last; ++s) XDatabase::GetStageInfo(XGlobal::m_episode, s)->m_waveList.clear();
+    for (int s = XGlobal::m_stage + 1; s <= last; ++s)
+        XDatabase::GetStageInfo(XGlobal::m_episode, s)->m_waveList.clear();
 }
 
 // A home formation of n slots on rows 8, 6, 4 ... eleven to a row.
 XFormationInfo* AddWideHomeFormation(XStageInfo& stage, int n) {
     XWaveInfo* wave = XDatabase::AddWave(&stage, 0.0f);
     XFormationInfo* formation = XDatabase::AddFormationHome(wave, 0.0f);
-    for (int i = 0; i < n; ++i) XDatabase::AddEnemy(formation, ENEMYTYPE::STARFISH, JIntVector2{i % 11 - 5, 8 - 2 * (i / 11)});
+    for (int i = 0; i < n; ++i)
+        XDatabase::AddEnemy(formation, ENEMYTYPE::STARFISH, JIntVector2{i % 11 - 5, 8 - 2 * (i / 11)});
     return formation;
 }
 
@@ -45,8 +47,8 @@ TEST(XEnemyManager, BuildsOneEnemyPerSlotLinksTheSlotsAndReportsTheStage) {
     }
     EXPECT_EQ(scene.Manager().HomeEnemyCount(), 18);
     EXPECT_EQ(scene.Manager().EnemyCrab(), nullptr);
-    for (const char* line : {"Stage 1-1", "Home Enemy: Count=18, Life=73, Exp=68", "Fly Enemy: Count=36, Life=112, Exp=110",
-                             "Total: Count=54, Life=185, Exp=178"})
+    for (const char* line : {"Stage 1-1", "Home Enemy: Count=18, Life=73, Exp=68",
+                             "Fly Enemy: Count=36, Life=112, Exp=110", "Total: Count=54, Life=185, Exp=178"})
         EXPECT_EQ(scene.play.CountLog(line), 1) << line;
 }
 
@@ -278,7 +280,8 @@ TEST(XEnemyManager, WipingOutAFlyAwayFormationPaysItsBonusOnceAndOnlyWhenNoneEsc
         int spared;  // enemies left to fly their path out
         int bonus;
     };
-    const Case cases[] = {{"all nine shot", true, 0, 900}, {"one escaped", true, 1, 0}, {"home formation", false, 0, 0}};
+    const Case cases[] = {
+        {"all nine shot", true, 0, 900}, {"one escaped", true, 1, 0}, {"home formation", false, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EnemyScene scene(InMode(XGlobal::GAMEMODE::SCOREATTACK_MODE));

@@ -25,7 +25,8 @@ PlayOptions UpgradedScoreAttack(uint64_t seed) {
 
 bool Targetable(const XEnemyBase& enemy) {
     const int s = enemy.State();
-    if (s == XEnemyBase::HIDDEN || s == XEnemyBase::STANDBY || s == XEnemyBase::DEATH || enemy.Life() <= 0) return false;
+    if (s == XEnemyBase::HIDDEN || s == XEnemyBase::STANDBY || s == XEnemyBase::DEATH || enemy.Life() <= 0)
+        return false;
     // A snail in its shell takes no harm, and every knock makes it wait longer: a player waits
     // for it to come out.
     if (dynamic_cast<const XEnemySnail*>(&enemy) &&
@@ -132,7 +133,8 @@ public:
             if (stone.State() != XStone::HIDDEN || was == XStone::HIDDEN) continue;
             if (was == XStone::MAGNET && hero.State() == XMainChara::NORMAL) {
                 ++m_picked;
-            } else if (stone.Pos().x <= XGameContext::SCREEN_LIMIT_LEFT || stone.Pos().x >= XGameContext::SCREEN_LIMIT_RIGHT) {
+            } else if (stone.Pos().x <= XGameContext::SCREEN_LIMIT_LEFT ||
+                       stone.Pos().x >= XGameContext::SCREEN_LIMIT_RIGHT) {
                 ++m_outBySide;
             } else {
                 ++m_fallen;

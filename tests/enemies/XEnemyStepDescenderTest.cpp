@@ -240,7 +240,8 @@ TEST(XEnemySquid, AtX250ItAlwaysStrokesLeftShowingTheStrokesFrames) {
 TEST(XEnemySquid, ALaserOfAnExhaustedPoolIsNoneAndTheHoverGoesOn) {
     EnemyScene scene;
     XBulletManager& bullets = *scene.Game().BulletManager();
-    for (int i = 0; i < XBulletManager::NUM_LASER; ++i) ASSERT_NE(bullets.CreateLaser({0.0f, 0.0f}, 10.0f, 500.0f, 1.0f), nullptr);
+    for (int i = 0; i < XBulletManager::NUM_LASER; ++i)
+        ASSERT_NE(bullets.CreateLaser({0.0f, 0.0f}, 10.0f, 500.0f, 1.0f), nullptr);
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         JTools::SetSeed(seed);
         KindUnderTest squid(scene, ENEMYTYPE::SQUID);

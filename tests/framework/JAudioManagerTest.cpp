@@ -1,6 +1,7 @@
 #include "support/JAudioManagerCases.h"
 
-INSTANTIATE_TEST_SUITE_P(NullDevice, JAudioManagerOn, ::testing::Values(AudioDevice{"NullDevice", {}}), AudioDeviceName);
+INSTANTIATE_TEST_SUITE_P(NullDevice, JAudioManagerOn, ::testing::Values(AudioDevice{"NullDevice", {}}),
+                         AudioDeviceName);
 
 // Every source is a clone of the template, and the template sits where the main camera is.
 TEST(JAudioManager, SourcesSitAtTheMainCamera) {

@@ -59,7 +59,8 @@ struct InputFixture {
     }
     // A press held for `frames` frames moving from `from` by `move` in total, then `gap` frames up.
     void Press(int frames, Vector2 from, Vector2 move = {}, int gap = 1) {
-        for (int i = 0; i < frames; ++i) script.push_back(from + move * (frames > 1 ? float(i) / float(frames - 1) : 0.0f));
+        for (int i = 0; i < frames; ++i)
+            script.push_back(from + move * (frames > 1 ? float(i) / float(frames - 1) : 0.0f));
         for (int i = 0; i < gap; ++i) script.push_back(std::nullopt);
     }
 };

@@ -61,7 +61,8 @@ struct Composite {
         head = std::make_unique<Piece>(journal, "head");
         arms[0] = std::make_unique<Piece>(journal, "arm0");
         arms[1] = std::make_unique<Piece>(journal, "arm1");
-        for (int i = 0; i < tailLength; ++i) tail.push_back(std::make_unique<Piece>(journal, "tail" + std::to_string(i)));
+        for (int i = 0; i < tailLength; ++i)
+            tail.push_back(std::make_unique<Piece>(journal, "tail" + std::to_string(i)));
         bare = std::make_unique<Bare>(journal);
         beam = std::make_unique<Piece>(journal, "beam");
     }
@@ -77,14 +78,25 @@ TEST(JPartList, EachWalkReachesTheListedPiecesThatJoinItInTheListedOrder) {
         Lines expected;
     };
     const Case cases[] = {
-        {"show", [](JPartList& p) { p.Show(true); }, {"show head", "show arm0", "show arm1", "show tail0", "show tail1", "show bare"}},
-        {"transform", [](JPartList& p) { p.Transform(); },
-         {"transform head", "transform arm0", "transform arm1", "transform tail0", "transform tail1", "transform beam"}},
-        {"update", [](JPartList& p) { p.Update(0.5f); }, {"update head", "update arm0", "update arm1", "update tail0", "update tail1"}},
-        {"alpha", [](JPartList& p) { p.SetAlpha(0.5f); },
+        {"show",
+         [](JPartList& p) { p.Show(true); },
+         {"show head", "show arm0", "show arm1", "show tail0", "show tail1", "show bare"}},
+        {"transform",
+         [](JPartList& p) { p.Transform(); },
+         {"transform head", "transform arm0", "transform arm1", "transform tail0", "transform tail1",
+          "transform beam"}},
+        {"update",
+         [](JPartList& p) { p.Update(0.5f); },
+         {"update head", "update arm0", "update arm1", "update tail0", "update tail1"}},
+        {"alpha",
+         [](JPartList& p) { p.SetAlpha(0.5f); },
          {"alpha head 0.5", "alpha arm0 0.5", "alpha arm1 0.5", "alpha tail0 0.5", "alpha tail1 0.5"}},
-        {"colour", [](JPartList& p) { p.SetColor(1, 0, 0); }, {"color head", "color arm0", "color arm1", "color tail0", "color tail1"}},
-        {"hit", [](JPartList& p) { p.StartHitEffect(0.1f); }, {"hit head", "hit arm0", "hit arm1", "hit tail0", "hit tail1"}},
+        {"colour",
+         [](JPartList& p) { p.SetColor(1, 0, 0); },
+         {"color head", "color arm0", "color arm1", "color tail0", "color tail1"}},
+        {"hit",
+         [](JPartList& p) { p.StartHitEffect(0.1f); },
+         {"hit head", "hit arm0", "hit arm1", "hit tail0", "hit tail1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.walk);
@@ -120,8 +132,8 @@ TEST(JPartList, DestroyReleasesEveryPieceInTheListedOrderAndTheCompositeCanBeBui
         composite.parts.Destroy();
         // The beam joins no walk but the transform, yet it is destroyed; the bare piece has no
         // journal entry of its own for Destroy.
-        EXPECT_EQ(composite.Take(), (Lines{"destroy head", "destroy arm0", "destroy arm1", "destroy tail0", "destroy tail1",
-                                           "destroy tail2", "destroy beam"}));
+        EXPECT_EQ(composite.Take(), (Lines{"destroy head", "destroy arm0", "destroy arm1", "destroy tail0",
+                                           "destroy tail1", "destroy tail2", "destroy beam"}));
         EXPECT_FALSE(composite.head);
         EXPECT_FALSE(composite.arms[0]);
         EXPECT_FALSE(composite.arms[1]);
@@ -139,8 +151,8 @@ TEST(JPartList, DestroyBackwardReleasesTheLastListedPieceFirstAndTheCompositeCan
         composite.tail[1].reset();
         composite.parts.DestroyBackward();
         // Within the array and the vector too, the last piece goes first; the gap is passed over.
-        EXPECT_EQ(composite.Take(),
-                  (Lines{"destroy beam", "destroy tail2", "destroy tail0", "destroy arm1", "destroy arm0", "destroy head"}));
+        EXPECT_EQ(composite.Take(), (Lines{"destroy beam", "destroy tail2", "destroy tail0", "destroy arm1",
+                                           "destroy arm0", "destroy head"}));
         EXPECT_TRUE(composite.tail.empty());
         EXPECT_FALSE(composite.arms[0]);
         EXPECT_FALSE(composite.head);

@@ -26,7 +26,9 @@ public:
         lastDt = dt;
         escapeSeen = GetKeyDown(HostInput::Key::Escape);
     }
-    void StateEnter() override { calls.push_back("enter " + std::to_string(State()) + " from " + std::to_string(StatePrev())); }
+    void StateEnter() override {
+        calls.push_back("enter " + std::to_string(State()) + " from " + std::to_string(StatePrev()));
+    }
     void StateExit() override { calls.push_back("exit " + std::to_string(State())); }
     void AttachText(HostObject& obj) { UseDebugOutputText(obj); }
 };

@@ -27,7 +27,9 @@ class HookProbe : public JScreenObj {
 public:
     HookProbe() : JScreenObj(nullptr) {}
     std::vector<std::string> calls;
-    void StateEnter() override { calls.push_back("enter " + std::to_string(State()) + " from " + std::to_string(StatePrev())); }
+    void StateEnter() override {
+        calls.push_back("enter " + std::to_string(State()) + " from " + std::to_string(StatePrev()));
+    }
     void StateExit() override { calls.push_back("exit " + std::to_string(State())); }
     void StateUpdate(float) override { calls.push_back("update " + std::to_string(State())); }
 };

@@ -154,7 +154,8 @@ TEST(JSplineCapacity, NodesBeyondTheRecordsAreDroppedAndLogged) {
     EXPECT_EQ(spline.GetNodeCount(), 3);
     EXPECT_FLOAT_EQ(spline.GetStraightDistance(), 20);
     EXPECT_EQ(spline.GetPosition(1), Vector3(10, 10));
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{"[ERROR] JSpline.AddNode: all 3 node records in use, node dropped"});
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"[ERROR] JSpline.AddNode: all 3 node records in use, node dropped"});
 
     // Create appends records; Destroy drops them all.
     log.Clear();

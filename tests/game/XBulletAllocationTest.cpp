@@ -26,7 +26,8 @@ TEST(XBulletAllocationTest, HandOutsAndFramesAllocateNothing) {
         const float angle = static_cast<float>(i * 37 % 360);
         if (i % 4 == 0) bullets.CreateDrop(Vector2(static_cast<float>(i % 100), 300), 400.0f);
         if (i % 20 == 0) {
-            if (XBulletLaser* laser = bullets.CreateLaser(Vector2(-50, 200), 360.0f, 380.0f, 1.0f); laser && i % 40 == 0)
+            if (XBulletLaser* laser = bullets.CreateLaser(Vector2(-50, 200), 360.0f, 380.0f, 1.0f);
+                laser && i % 40 == 0)
                 laser->Drop();
         }
         bullets.CreateSmallFront(XBulletSmall::ROUND_RED, Vector2(0, 0), angle, 500.0f);

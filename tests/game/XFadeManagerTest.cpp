@@ -121,7 +121,8 @@ TEST_F(FadeTest, AFadeOutReplacesAFadeInThatIsStillRunning) {
 }
 
 TEST_F(FadeTest, DestroyReleasesTheCoverAndTheHourGlass) {
-    const size_t before = scene.Layer(XGameLayers::SCREENFADE)->QuadCount() + scene.Layer(XGameLayers::HOURGLASS)->QuadCount();
+    const size_t before =
+        scene.Layer(XGameLayers::SCREENFADE)->QuadCount() + scene.Layer(XGameLayers::HOURGLASS)->QuadCount();
     ASSERT_EQ(before, 2u);
     fader.Destroy();
     EXPECT_EQ(scene.Layer(XGameLayers::SCREENFADE)->QuadCount(), 0u);

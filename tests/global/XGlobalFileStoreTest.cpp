@@ -125,7 +125,8 @@ TEST(XGlobalOnFileStore, KilledCommitLeavesTheOldOrTheNewGenerationWhole) {
             first.Start();
             Save(OLD);
             if (c.firstSaveCutShort)
-                first.Store().SetFaultHook([](Step step) { return step == Step::ReplaceMain ? Fault::Kill : Fault::None; });
+                first.Store().SetFaultHook(
+                    [](Step step) { return step == Step::ReplaceMain ? Fault::Kill : Fault::None; });
             first.Store().HostCommit();
         }
         {
@@ -141,7 +142,8 @@ TEST(XGlobalOnFileStore, KilledCommitLeavesTheOldOrTheNewGenerationWhole) {
                     if (step != kill) return Fault::None;
                     if (halfWritten) {
                         std::error_code ec;
-                        std::filesystem::resize_file(store.tempPath(), std::filesystem::file_size(store.tempPath()) / 2, ec);
+                        std::filesystem::resize_file(store.tempPath(), std::filesystem::file_size(store.tempPath()) / 2,
+                                                     ec);
                     }
                     return Fault::Kill;
                 });

@@ -232,7 +232,8 @@ TEST_F(XLeaderboardTest, ResetSubmitClearsExactlyTheEntryOfItsBoard) {
     for (int e = 0; e < 5; ++e) {
         const std::string i = "[" + std::to_string(e) + "]";
         cases.push_back({m_board.LeaderboardIdScore()[e], "_SubmitScore" + i, 0, "_SubmitScore" + i + " cleared"});
-        cases.push_back({m_board.LeaderboardIdTime()[e], "_SubmitTime" + i, std::string(""), "_SubmitTime" + i + " cleared"});
+        cases.push_back(
+            {m_board.LeaderboardIdTime()[e], "_SubmitTime" + i, std::string(""), "_SubmitTime" + i + " cleared"});
         cases.push_back({m_board.LeaderboardIdClearExp()[e], "_SubmitClearExp" + i, 999999999,
                          "_SubmitEpClearExp" + i + " cleared"});
     }

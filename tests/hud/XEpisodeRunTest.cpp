@@ -35,7 +35,8 @@ TEST(EpisodeRun, AFreshSlotClearsEpisodeOneAndTheStoreKeepsWhatWasEarned) {
 
     for (int page = 0; page < XTutorial::NUM_PAGES; ++page) {
         SCOPED_TRACE(page);
-        ASSERT_GT(play.StepUntil([&] { return game.Tutorial() && game.Tutorial()->State() == XTutorial::INPUT; }, 200), 0);
+        ASSERT_GT(play.StepUntil([&] { return game.Tutorial() && game.Tutorial()->State() == XTutorial::INPUT; }, 200),
+                  0);
         play.Tap(game.Tutorial()->ButtonNext()->PosFinal());
         play.Step(2);
     }

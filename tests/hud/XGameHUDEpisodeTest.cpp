@@ -98,7 +98,8 @@ TEST(HUDEpisode, TheFirstThreeStagesShowWhatThePlayerEarned) {
             ASSERT_EQ(XGlobal::m_stage, stage - 1);
             // Only the readouts are under test here: the stage's enemies stay out of the way.
             play.HideEnemies();
-            EXPECT_EQ(Shown(*hud.HUDStage()->StageText()), u"1-" + std::u16string(1, static_cast<char16_t>(u'0' + stage)));
+            EXPECT_EQ(Shown(*hud.HUDStage()->StageText()),
+                      u"1-" + std::u16string(1, static_cast<char16_t>(u'0' + stage)));
             const float heroX = game.MainChara()->Pos().x;
             const std::vector<int> gains = PlayStage(play, mode);
             EXPECT_NEAR(game.MainChara()->Pos().x, heroX, 1.0f) << "steered right and back";

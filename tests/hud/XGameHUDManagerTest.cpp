@@ -48,8 +48,9 @@ TEST(HUDManager, TheHUDLineLiesLowerOnTallScreens) {
         EXPECT_FLOAT_EQ(hud.HUDStage()->Pos().y, c.hudY);
         EXPECT_FLOAT_EQ(hud.ButtonPause()->Pos().x, 298.0f) << "its right edge 2 px beyond the screen's";
         EXPECT_FLOAT_EQ(hud.ButtonPause()->Pos().y, c.hudY);
-        for (const JScreenObj* readout : {static_cast<const JScreenObj*>(hud.HUDScore()), static_cast<const JScreenObj*>(hud.HUDTime()),
-                                          static_cast<const JScreenObj*>(hud.HUDExp())}) {
+        for (const JScreenObj* readout :
+             {static_cast<const JScreenObj*>(hud.HUDScore()), static_cast<const JScreenObj*>(hud.HUDTime()),
+              static_cast<const JScreenObj*>(hud.HUDExp())}) {
             EXPECT_FLOAT_EQ(readout->Pos().x, 276.0f);
             EXPECT_FLOAT_EQ(readout->Pos().y, c.hudY);
         }

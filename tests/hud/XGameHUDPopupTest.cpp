@@ -170,7 +170,8 @@ TEST_F(Popups, UnderASteadyStreamEveryShownNumberHasALineOfItsOwn) {
             lines.insert(Number(i).TargetPos().y);
         }
         ASSERT_EQ(static_cast<int>(lines.size()), shown) << "frame " << frame;
-        ASSERT_LE(column.SlotList().size(), static_cast<size_t>(XGameHUDPopupManager::NUM_POPUPITEMS)) << "frame " << frame;
+        ASSERT_LE(column.SlotList().size(), static_cast<size_t>(XGameHUDPopupManager::NUM_POPUPITEMS))
+            << "frame " << frame;
     }
 }
 

@@ -159,7 +159,8 @@ TEST(ResultsOnFileStore, ADeadCommitLeavesAWholeGenerationInRange) {
             G::m_statusExp = 4321;
             const Step kill = c.killBefore;
             bool bArmed = !c.bAtTheSave;
-            game.Store().SetFaultHook([&, kill](Step step) { return bArmed && step == kill ? Fault::Kill : Fault::None; });
+            game.Store().SetFaultHook(
+                [&, kill](Step step) { return bArmed && step == kill ? Fault::Kill : Fault::None; });
             game.Game()->SetState(XGameManager::EPISODE_CLEAR);
             ASSERT_TRUE(Read().cleared) << "written at the start";
             XGameEventEpisodeClear& results = *game.Game()->GameEventManager()->GameEventEpisodeClear();

@@ -135,16 +135,27 @@ TEST_F(FilePrefStoreTest, RecoveryLogSaysWhatWasKeptAndWhatCameFromTheBackup) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"one flipped byte", flipped(bytes, lines[1].begin + 12), backupBytes,
+        {"one flipped byte",
+         flipped(bytes, lines[1].begin + 12),
+         backupBytes,
          {"(5 entries kept, 1 bad line skipped, end line there); 1 entry taken from the backup"}},
-        {"cut inside a line", bytes.substr(0, lines[4].begin + 5), backupBytes,
+        {"cut inside a line",
+         bytes.substr(0, lines[4].begin + 5),
+         backupBytes,
          {"(3 entries kept, 1 bad line skipped, end line missing); 2 entries taken from the backup"}},
-        {"cut between lines", bytes.substr(0, lines[4].begin), backupBytes,
+        {"cut between lines",
+         bytes.substr(0, lines[4].begin),
+         backupBytes,
          {"(3 entries kept, end line missing); 2 entries taken from the backup"}},
-        {"damaged backup", bytes.substr(0, lines[4].begin), flipped(backupBytes, backupLines[5].begin + 12),
+        {"damaged backup",
+         bytes.substr(0, lines[4].begin),
+         flipped(backupBytes, backupLines[5].begin + 12),
          {"(3 entries kept, end line missing); 1 entry taken from the backup",
-          "the backup \"" + backup().string() + "\" is damaged too (4 entries read, 1 bad line skipped, end line there)"}},
-        {"damaged header", flipped(bytes, 3), backupBytes,
+          "the backup \"" + backup().string() +
+              "\" is damaged too (4 entries read, 1 bad line skipped, end line there)"}},
+        {"damaged header",
+         flipped(bytes, 3),
+         backupBytes,
          {"(6 entries kept, 1 bad line skipped, header damaged, end line there); 0 entries taken"}},
     };
     for (const Case& c : cases) {
@@ -156,7 +167,8 @@ TEST_F(FilePrefStoreTest, RecoveryLogSaysWhatWasKeptAndWhatCameFromTheBackup) {
         ASSERT_EQ(m_log.Lines().size(), c.expected.size());
         for (size_t i = 0; i < c.expected.size(); ++i)
             EXPECT_NE(m_log.Lines()[i].find(c.expected[i]), std::string::npos) << m_log.Lines()[i];
-        EXPECT_NE(m_log.Lines()[0].find("\"" + main().string() + "\" is damaged"), std::string::npos) << m_log.Lines()[0];
+        EXPECT_NE(m_log.Lines()[0].find("\"" + main().string() + "\" is damaged"), std::string::npos)
+            << m_log.Lines()[0];
     }
 }
 
@@ -227,8 +239,11 @@ TEST_F(FilePrefStoreTest, FileThatCannotBeReadIsSetAsideAndNeverStopsOrBlocksThe
                 FilePrefStore store(dir());
                 EXPECT_EQ(store.memory().Entries(), what == "main" ? kGenA : kGenB);
                 ASSERT_FALSE(m_log.Lines().empty());
-                EXPECT_EQ(m_log.Lines()[0].rfind("[host] prefs: \"" + hostile.string() + "\" " + ReasonFor(kind), 0), 0u) << m_log.Lines()[0];
-                EXPECT_NE(m_log.Lines()[0].find("set aside as \"" + aside.string() + "\""), std::string::npos) << m_log.Lines()[0];
+                EXPECT_EQ(m_log.Lines()[0].rfind("[host] prefs: \"" + hostile.string() + "\" " + ReasonFor(kind), 0),
+                          0u)
+                    << m_log.Lines()[0];
+                EXPECT_NE(m_log.Lines()[0].find("set aside as \"" + aside.string() + "\""), std::string::npos)
+                    << m_log.Lines()[0];
                 EXPECT_NE(fs::symlink_status(aside).type(), fs::file_type::not_found);
 
                 m_log.Clear();

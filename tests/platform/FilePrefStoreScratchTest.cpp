@@ -121,8 +121,9 @@ TEST_F(FilePrefStoreTest, StrayThatCannotBeSetAsideFailsTheCommitUnderItsOwnName
     store.HostCommit();
     EXPECT_TRUE(store.commitPending());
     ASSERT_EQ(m_log.Lines().size(), 1u);
-    EXPECT_EQ(m_log.Lines()[0], "[host] prefs: could not save to \"" + dir() + "\": \"" + newBackup().string() +
-                                    "\" is a folder and cannot be set aside: File exists; trying again at the next commit");
+    EXPECT_EQ(m_log.Lines()[0],
+              "[host] prefs: could not save to \"" + dir() + "\": \"" + newBackup().string() +
+                  "\" is a folder and cannot be set aside: File exists; trying again at the next commit");
     EXPECT_EQ(Reload(), kGenB);
     EXPECT_TRUE(fs::exists(newBackup() / "inside"));
     EXPECT_FALSE(fs::exists(temp()));

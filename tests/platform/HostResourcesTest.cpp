@@ -56,16 +56,20 @@ TEST_F(HostResourcesTest, TexturesThatCannotBeUsedAreStandInsWithTheReasonLogged
         std::string line;
     };
     const Case cases[] = {
-        {"Atlas/Missing.png",
-         "[host] resources: missing texture \"Atlas/Missing.png\" in the asset folder \"" + m_root.string() + "\", using a stand-in"},
+        {"Atlas/Missing.png", "[host] resources: missing texture \"Atlas/Missing.png\" in the asset folder \"" +
+                                  m_root.string() + "\", using a stand-in"},
         {"Atlas/AlsoMissing.png", "[host] resources: missing texture \"Atlas/AlsoMissing.png\", using a stand-in"},
-        {"Atlas/Huge.png", "[host] resources: texture \"Atlas/Huge.png\" declares 20000 x 20000 pixels, more than the 16384"},
-        {"Atlas/Fifo.png", "[host] resources: texture \"Atlas/Fifo.png\" is a FIFO, not a regular file, using a stand-in"},
+        {"Atlas/Huge.png",
+         "[host] resources: texture \"Atlas/Huge.png\" declares 20000 x 20000 pixels, more than the 16384"},
+        {"Atlas/Fifo.png",
+         "[host] resources: texture \"Atlas/Fifo.png\" is a FIFO, not a regular file, using a stand-in"},
         {"Atlas/Folder.png", "[host] resources: texture \"Atlas/Folder.png\" is a folder, using a stand-in"},
-        {"Atlas/Large.png", "[host] resources: texture \"Atlas/Large.png\" is 16384 x 16384 pixels, not the 16 x 8 its "
-                            "atlas is listed with, using a stand-in"},
-        {"Atlas/Other.png", "[host] resources: texture \"Atlas/Other.png\" is 8 x 16 pixels, not the 16 x 8 its atlas "
-                            "is listed with, using a stand-in"},
+        {"Atlas/Large.png",
+         "[host] resources: texture \"Atlas/Large.png\" is 16384 x 16384 pixels, not the 16 x 8 its "
+         "atlas is listed with, using a stand-in"},
+        {"Atlas/Other.png",
+         "[host] resources: texture \"Atlas/Other.png\" is 8 x 16 pixels, not the 16 x 8 its atlas "
+         "is listed with, using a stand-in"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -94,7 +98,8 @@ TEST_F(HostResourcesTest, SoundFilesThatAreNoRegularFilesNeverReachTheDecoder) {
 
     EXPECT_EQ(resources.LoadClip("Sound/Fifo"), nullptr);
     ASSERT_EQ(m_log.Lines().size(), 1u);
-    EXPECT_EQ(m_log.Lines()[0], "[host] resources: clip \"Sound/Fifo\" (.ogg) is a FIFO, not a regular file, using a stand-in");
+    EXPECT_EQ(m_log.Lines()[0],
+              "[host] resources: clip \"Sound/Fifo\" (.ogg) is a FIFO, not a regular file, using a stand-in");
     EXPECT_NE(resources.LoadClip("Sound/Both"), nullptr) << "the other file of the clip is used";
     EXPECT_EQ(decoded, std::vector<std::string>{Path("Sound/Both.wav")});
 }

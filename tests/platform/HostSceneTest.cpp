@@ -160,7 +160,8 @@ TEST(HostScene, CamerasAndLayersAreFoundAmongTheLiveOnesOnly) {
     const ObjectHandle plain = scene.Create("SpriteManager_Chara");
     const ObjectHandle layer = scene.Create("SpriteManager_Chara");
     scene.AddSpriteLayer(layer, HostMaterial{});
-    EXPECT_EQ(scene.FindSpriteLayer("SpriteManager_Chara"), scene.Get(layer)) << "an object of that name without a layer";
+    EXPECT_EQ(scene.FindSpriteLayer("SpriteManager_Chara"), scene.Get(layer))
+        << "an object of that name without a layer";
     EXPECT_EQ(scene.FindSpriteLayer("SpriteManager_Hud"), nullptr);
 
     scene.AddCamera(scene.Create("Background Camera"), &screen);

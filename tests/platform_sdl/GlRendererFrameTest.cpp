@@ -116,7 +116,8 @@ TEST_F(LayeredFrame, ShowsEachEffectWhereItWasPut) {
         {"hidden quad and switched-off layer draw nothing", 0, 10, kBack},
     };
     for (const Probe& p : probes) EXPECT_TRUE(Near(AtWorld(f, p.x, p.y), p.expected, 6)) << p.what;
-    for (const int row : {0, 29, 270, 299}) EXPECT_TRUE(Near(f.At(100, row), kBlack, 0)) << "letterbox bar, row " << row;
+    for (const int row : {0, 29, 270, 299})
+        EXPECT_TRUE(Near(f.At(100, row), kBlack, 0)) << "letterbox bar, row " << row;
     EXPECT_TRUE(Near(f.At(100, 31), kBack, 0)) << "the viewport starts after the bar";
 
     const GlRenderer::FrameStats& stats = renderer->lastFrameStats();

@@ -15,8 +15,9 @@ std::string TestPath(const std::string& name) { return std::string(VORLU_BINARY_
 std::vector<uint8_t> Pixels(const HostImage& image) {
     std::vector<uint8_t> out;
     for (int y = 0; y < image.height; ++y)
-        out.insert(out.end(), image.rows + static_cast<size_t>(y) * image.pitch,
-                   image.rows + static_cast<size_t>(y) * image.pitch + static_cast<size_t>(image.width) * image.channels);
+        out.insert(
+            out.end(), image.rows + static_cast<size_t>(y) * image.pitch,
+            image.rows + static_cast<size_t>(y) * image.pitch + static_cast<size_t>(image.width) * image.channels);
     return out;
 }
 }  // namespace

@@ -223,7 +223,8 @@ TEST(SndfileDecoder, HeaderCheckRefusesShapesNoClipHas) {
         {44100, 2, INT64_MAX, "longer than 600 s"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " ch, " + std::to_string(c.frames));
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " ch, " +
+                     std::to_string(c.frames));
         const std::string why = SndfileDecoder::CheckHeader(c.rate, c.channels, c.frames);
         if (*c.why == '\0') {
             EXPECT_TRUE(why.empty()) << why;

@@ -36,7 +36,8 @@ public:
         int rangIndex = -1;
     };
 
-    TestTarget(JSceneManager* scene, std::string name, Vector2 pos, bool bResult, std::vector<Call>* log, float radius = 20.0f)
+    TestTarget(JSceneManager* scene, std::string name, Vector2 pos, bool bResult, std::vector<Call>* log,
+               float radius = 20.0f)
         : m_obj(scene, pos, radius), m_name(std::move(name)), m_bResult(bResult), m_log(log) {}
 
     bool ProcessHit(XBoomerang& boomerang) override {
@@ -114,4 +115,6 @@ inline void TapStrip(PlayFixture& f, float x = 0.0f) {
 
 // A gem waiting out a long delay keeps the stage from being cleared, so the collision lists the
 // test fills are not rebuilt under it.
-inline void HoldStageOpen(PlayFixture& f) { Stones(f).CreateStone(0, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), 1.0e6f); }
+inline void HoldStageOpen(PlayFixture& f) {
+    Stones(f).CreateStone(0, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), 1.0e6f);
+}

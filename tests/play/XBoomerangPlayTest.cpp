@@ -112,7 +112,8 @@ TEST(XBoomerangPlay, ThreeTargetsInOneStepAllGetTheirHandlerAndTheLastDecidesThe
         bool a, b, c;
         bool bFlash;
     };
-    for (const Case c : {Case{true, true, false, false}, Case{false, false, true, true}, Case{true, false, true, true}}) {
+    for (const Case c :
+         {Case{true, true, false, false}, Case{false, false, true, true}, Case{true, false, true, true}}) {
         Flying t;
         ASSERT_TRUE(t.bOk);
         std::vector<TestTarget::Call> calls;

@@ -70,7 +70,9 @@ void PressRetry(PlayFixture& play) {
     ASSERT_TRUE(OverlayDriver::Tap(play, over, *over.ButtonRetry()));
 }
 
-int SaveCount(const PlayFixture& play) { return play.CountLog("SaveProgress at Slot" + std::to_string(XGlobal::m_saveSlot)); }
+int SaveCount(const PlayFixture& play) {
+    return play.CountLog("SaveProgress at Slot" + std::to_string(XGlobal::m_saveSlot));
+}
 }  // namespace
 
 TEST(XGameManagerFlow, AnEmptyStageClearsOnceTheHeroFliesAndTheNextOneStarts) {
@@ -127,9 +129,13 @@ TEST(XGameManagerFlow, AnythingLeftOnTheStageKeepsItOpen) {
              }
          }},
         {"an enemy", 0, 0,
-         [](G& g, bool b) { g.EnemyManager()->EnemyList().back()->SetState(b ? XEnemyBase::ENTRY : XEnemyBase::HIDDEN, true); }},
+         [](G& g, bool b) {
+             g.EnemyManager()->EnemyList().back()->SetState(b ? XEnemyBase::ENTRY : XEnemyBase::HIDDEN, true);
+         }},
         {"the bonus crab", 0, 2,
-         [](G& g, bool b) { g.EnemyManager()->EnemyCrab()->SetState(b ? XEnemyBase::ATTACK : XEnemyBase::HIDDEN, true); }},
+         [](G& g, bool b) {
+             g.EnemyManager()->EnemyCrab()->SetState(b ? XEnemyBase::ATTACK : XEnemyBase::HIDDEN, true);
+         }},
         // The hero is kept out of the boss's way: what counts here is the boss's hold on the stage.
         {"the boss", 11, 0,
          [](G& g, bool b) {

@@ -266,13 +266,16 @@ TEST(XMainCharaPlay, LevelUpGivesOnePointPerCallAndExperienceStopsAtItsCap) {
         PlayFixture f;
         HoldStageOpen(f);
         ASSERT_TRUE(StepUntilHeroNormal(f)) << c.what;
-        const int base = c.expLevel < 0 ? XGlobal::MAX_EXP : c.expLevel == 0 ? 0 : XDatabase::GetExpForLevel(c.expLevel);
+        const int base = c.expLevel < 0    ? XGlobal::MAX_EXP
+                         : c.expLevel == 0 ? 0
+                                           : XDatabase::GetExpForLevel(c.expLevel);
         ASSERT_LT(XDatabase::GetExpForLevel(3) - XDatabase::GetExpForLevel(2), 50 * 100) << "table as expected";
         XGlobal::m_statusLevel = c.level;
         XGlobal::m_statusExp = base + c.expOffset;
         XGlobal::m_statPoints = c.points;
         PickUp(f, 4);  // 50 experience
-        const long long expAfter = std::min<long long>(static_cast<long long>(base) + c.expOffset + 50, XGlobal::MAX_EXP);
+        const long long expAfter =
+            std::min<long long>(static_cast<long long>(base) + c.expOffset + 50, XGlobal::MAX_EXP);
         EXPECT_EQ(XGlobal::m_statusExp, expAfter) << c.what;
         EXPECT_EQ(XGlobal::m_statusLevel, c.levelAfter) << c.what;
         EXPECT_EQ(XGlobal::m_statPoints, c.pointsAfter) << c.what;

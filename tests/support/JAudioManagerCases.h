@@ -165,7 +165,8 @@ TEST_P(JAudioManagerOn, MusicSwitchTimeline) {
         f.audio().PlayMusic("Music/Boss");
         lines = log.Lines();
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"PlayMusic(Music/Game", "PlayMusic(0", "PlayMusic(Music/Boss", "PlayMusic(1"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"PlayMusic(Music/Game", "PlayMusic(0", "PlayMusic(Music/Boss", "PlayMusic(1"}));
 
     const JAudioSource* g = f.audio().Music(f.game);
     const JAudioSource* b = f.audio().Music(f.boss);

@@ -76,7 +76,8 @@ PlayFixture::PlayFixture(PlayOptions options)
     m_testHost.backend().SetInputScript([this](uint64_t, HostInput& input) { ApplyInput(input); });
     const SceneTable table = SceneTable::Game();
     for (const SceneTable::Entry& scene : table.entries())
-        if (options.bRegisterTitle || scene.name != XGameManager::TITLE_SCENE_NAME) h.RegisterScene(scene.name, scene.builder);
+        if (options.bRegisterTitle || scene.name != XGameManager::TITLE_SCENE_NAME)
+            h.RegisterScene(scene.name, scene.builder);
     EXPECT_TRUE(h.Start(options.startScene));
 }
 
@@ -147,7 +148,8 @@ void PlayFixture::PressKey(HostInput::Key key) {
 const std::string& PlayFixture::SceneName() { return host().currentSceneName(); }
 
 bool PlayFixture::InGame() {
-    return SceneName() == XGameManager::SCENE_NAME && XGameManager::Of(dynamic_cast<JSceneManager*>(host().currentManager()));
+    return SceneName() == XGameManager::SCENE_NAME &&
+           XGameManager::Of(dynamic_cast<JSceneManager*>(host().currentManager()));
 }
 
 XGameManager& PlayFixture::Game() {

@@ -15,7 +15,9 @@ int OpenInfo(PlayFixture& play) {
     play.Tap(MAIN_INFO);
     return UntilInfo(play);
 }
-const std::vector<std::string>& Opened(PlayFixture& play) { return dynamic_cast<NullBackend&>(play.host().backend()).OpenedURLs(); }
+const std::vector<std::string>& Opened(PlayFixture& play) {
+    return dynamic_cast<NullBackend&>(play.host().backend()).OpenedURLs();
+}
 }  // namespace
 
 // Each button opens its address once, when its press ring has run out (about 0.25 s after the
@@ -25,7 +27,8 @@ TEST(XTitleOverlayInfo, AnAddressOpensOnceAfterThePressRing) {
         Vector2 button;
         std::string url;
     };
-    for (const Case& c : {Case{INFO_WEBSITE, XGlobal::URL_WEBSITE}, Case{INFO_MOREGAMES, XTitleOverlayInfo::MoreGamesURL()}}) {
+    for (const Case& c :
+         {Case{INFO_WEBSITE, XGlobal::URL_WEBSITE}, Case{INFO_MOREGAMES, XTitleOverlayInfo::MoreGamesURL()}}) {
         SCOPED_TRACE(c.url);
         PlayFixture play(TitleOptions());
         ASSERT_GT(OpenInfo(play), 0);

@@ -17,7 +17,8 @@ PlayOptions PlayedSlots() {
     for (int slot : {0, 1}) {
         options.storeInts.push_back({Key(slot, "StatusLevel"), 8});
         options.storeInts.push_back({Key(slot, "bEpisodeUnlocked[2]"), 1});
-        for (int i = 0; i < 6; ++i) options.storeInts.push_back({Key(slot, "bHasBoomerang[" + std::to_string(i) + "]"), 1});
+        for (int i = 0; i < 6; ++i)
+            options.storeInts.push_back({Key(slot, "bHasBoomerang[" + std::to_string(i) + "]"), 1});
     }
     return options;
 }

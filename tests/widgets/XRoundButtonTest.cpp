@@ -164,8 +164,8 @@ TEST_F(RoundButtonTest, MedalStandsOnTheButtonsPointAndTurnsWithIt) {
     EXPECT_EQ(b->Medal()->UVFrameIndex(), 1);
     EXPECT_EQ(b->Medal()->GetSize(), Vector2(64, 96));
     EXPECT_FLOAT_EQ(b->Medal()->Rot(), 15.0f);
-    EXPECT_EQ(QuadTexel(*b->Medal()),
-              Vector2(static_cast<float>(WidgetParts::MEDAL.FrameX(1)), static_cast<float>(WidgetParts::MEDAL.FrameY(1))));
+    EXPECT_EQ(QuadTexel(*b->Medal()), Vector2(static_cast<float>(WidgetParts::MEDAL.FrameX(1)),
+                                              static_cast<float>(WidgetParts::MEDAL.FrameY(1))));
     b->SetScale(2.0f);
     b->SetRotation(90.0f);
     b->Transform();

@@ -45,8 +45,8 @@ struct PixelRect {
     int x0, y0, x1, y1;
 };
 PixelRect CameraPixels(const HostCamera& camera, int width, int height) {
-    return {ToPixel(camera.rect.x, width), ToPixel(camera.rect.y, height), ToPixel(camera.rect.x + camera.rect.width, width),
-            ToPixel(camera.rect.y + camera.rect.height, height)};
+    return {ToPixel(camera.rect.x, width), ToPixel(camera.rect.y, height),
+            ToPixel(camera.rect.x + camera.rect.width, width), ToPixel(camera.rect.y + camera.rect.height, height)};
 }
 
 // How messages name a texture: by its asset path and folder, or by its file alone.
@@ -453,7 +453,8 @@ void GlRenderer::DrawFrame(const HostScene& scene, const HostScreen& screen) {
 
     // Insertion sorts: a handful of entries, stable, and no allocation.
     for (size_t i = 1; i < m_frameLayers.size(); ++i)
-        for (size_t j = i; j > 0 && m_frameLayers[j - 1].layer->layerOrder() > m_frameLayers[j].layer->layerOrder(); --j)
+        for (size_t j = i; j > 0 && m_frameLayers[j - 1].layer->layerOrder() > m_frameLayers[j].layer->layerOrder();
+             --j)
             std::swap(m_frameLayers[j - 1], m_frameLayers[j]);
     for (size_t i = 1; i < m_frameCameras.size(); ++i)
         for (size_t j = i; j > 0 && m_frameCameras[j - 1].first->depth > m_frameCameras[j].first->depth; --j)

@@ -114,7 +114,8 @@ void SdlBackend::HandleEvent(const SDL_Event& e, HostInput& input) {
             }
             if (k.keysym.sym == SDLK_p) input.PressKey(HostInput::Key::P);
             else if (k.keysym.sym == SDLK_UP) input.PressKey(HostInput::Key::UpArrow);
-            else if (k.keysym.sym == SDLK_ESCAPE || k.keysym.sym == SDLK_AC_BACK) input.PressKey(HostInput::Key::Escape);
+            else if (k.keysym.sym == SDLK_ESCAPE || k.keysym.sym == SDLK_AC_BACK)
+                input.PressKey(HostInput::Key::Escape);
             break;
         }
         case SDL_MOUSEMOTION:
@@ -234,7 +235,8 @@ std::string SdlBackend::LanguageName(std::string_view code) {
     };
     const std::string_view lang = code.substr(0, code.find_first_of("_-.@"));
     for (const Entry& e : kLanguages)
-        if (lang.size() == e.code.size() && SDL_strncasecmp(lang.data(), e.code.data(), lang.size()) == 0) return e.name;
+        if (lang.size() == e.code.size() && SDL_strncasecmp(lang.data(), e.code.data(), lang.size()) == 0)
+            return e.name;
     return "Unknown";
 }
 
