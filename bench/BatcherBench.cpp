@@ -40,7 +40,8 @@ Motion MotionOf(int i, int frame) {
     const float t = static_cast<float>(frame) * (1.0f / 60.0f);
     const float hx = static_cast<float>(i % 100) * 3.0f - 150.0f;
     const float hy = static_cast<float>(i / 100) * 5.0f - 250.0f;
-    return {hx + 4.0f * std::sin(t * 3.0f + static_cast<float>(i)), hy + 4.0f * std::cos(t * 2.0f + static_cast<float>(i)),
+    return {hx + 4.0f * std::sin(t * 3.0f + static_cast<float>(i)),
+            hy + 4.0f * std::cos(t * 2.0f + static_cast<float>(i)),
             std::fmod(t * 90.0f + static_cast<float>(i), 360.0f)};
 }
 
@@ -111,7 +112,8 @@ struct Bench {
         view = glGetUniformLocation(program, "uView");
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, tex->pixels.empty() ? nullptr : tex->pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     tex->pixels.empty() ? nullptr : tex->pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         std::vector<uint32_t> indices;
         for (uint32_t q = 0; q < kQuads; ++q)
@@ -125,8 +127,8 @@ struct Bench {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(raw.size() * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
         GlShaders::SetVertexLayout();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
         return program != 0;
     }
@@ -157,7 +159,8 @@ struct Bench {
             const float cx[4] = {-h, -h, h, h}, cy[4] = {h, -h, -h, h};
             const float cu[4] = {0, 0, 1, 1}, cv[4] = {1, 0, 0, 1};
             for (int k = 0; k < 4; ++k)
-                *v++ = {m[i].x + cx[k] * c - cy[k] * s, m[i].y + cx[k] * s + cy[k] * c, cu[k], cv[k], 255, 128, 64, 191};
+                *v++ = {
+                    m[i].x + cx[k] * c - cy[k] * s, m[i].y + cx[k] * s + cy[k] * c, cu[k], cv[k], 255, 128, 64, 191};
         }
     }
 

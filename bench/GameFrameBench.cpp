@@ -86,8 +86,10 @@ struct GameWorld {
         host.SetFixedFrameTime(kDt);
         host.SetPacing(false);
         for (const auto& clip : XGameSoundTable::MUSIC) host.resources().RegisterClip(clip.path, SilentClip(clip.path));
-        for (const auto& clip : XGameSoundTable::INDEXED) host.resources().RegisterClip(clip.path, SilentClip(clip.path));
-        for (const auto& clip : XGameSoundTable::UNINDEXED) host.resources().RegisterClip(clip.path, SilentClip(clip.path));
+        for (const auto& clip : XGameSoundTable::INDEXED)
+            host.resources().RegisterClip(clip.path, SilentClip(clip.path));
+        for (const auto& clip : XGameSoundTable::UNINDEXED)
+            host.resources().RegisterClip(clip.path, SilentClip(clip.path));
         XGlobal::Initialize();
         JTools::SetSeed(1);
         XGlobal::m_gameMode = XGlobal::GAMEMODE::RPG_MODE;
@@ -263,7 +265,8 @@ struct RawWorld {
             tr.position = Vector3(std::sin(t + fi) * 200.0f, std::cos(t * 0.7f + fi) * 400.0f, 0.0f);
             tr.SetRotationZ(std::fmod(t * 90.0f + fi, 360.0f));
             layer->TransformQuad(quads[i]);
-            if ((frame + static_cast<int>(i)) % 7 == 0) layer->SetUV(quads[i], {0.25f * static_cast<float>(frame % 4), 0.0f});
+            if ((frame + static_cast<int>(i)) % 7 == 0)
+                layer->SetUV(quads[i], {0.25f * static_cast<float>(frame % 4), 0.0f});
         }
         layer->ClearChanges();
     }

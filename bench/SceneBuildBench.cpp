@@ -44,7 +44,8 @@ void BM_SceneBuild(benchmark::State& state) {
     JTools::Initialize();
     for (auto _ : state) {
         state.PauseTiming();
-        auto host = std::make_unique<Host>(std::make_unique<NullBackend>(640, 1136), std::make_unique<MemoryPrefStore>());
+        auto host =
+            std::make_unique<Host>(std::make_unique<NullBackend>(640, 1136), std::make_unique<MemoryPrefStore>());
         auto manager = std::make_unique<JSceneManager>();
         std::vector<std::unique_ptr<JAnimSprite>> sprites;
         sprites.reserve(static_cast<size_t>(count));

@@ -42,7 +42,8 @@ Motion MotionOf(int i, int frame) {
     const float t = static_cast<float>(frame) * kDt;
     const float hx = static_cast<float>(i % 50) * 12.0f - 300.0f;
     const float hy = static_cast<float>(i / 50) * 25.0f - 500.0f;
-    return {hx + 8.0f * std::sin(t * 3.0f + static_cast<float>(i)), hy + 8.0f * std::cos(t * 2.0f + static_cast<float>(i)),
+    return {hx + 8.0f * std::sin(t * 3.0f + static_cast<float>(i)),
+            hy + 8.0f * std::cos(t * 2.0f + static_cast<float>(i)),
             std::fmod(t * 90.0f + static_cast<float>(i), 360.0f)};
 }
 float PhaseOf(int i) { return static_cast<float>(i % 17) * (kDuration / 17.0f); }

@@ -157,7 +157,8 @@ void Heart(cairo_t* cr, const Cell& c, double scale) {
 
 void Gem(cairo_t* cr, const Cell& c, int value) {
     // Gems by value: blue, green, red, purple, gold; the sixth picture is the heart.
-    static const Rgb kGemColours[] = {{0.2, 0.5, 1.0}, {0.2, 0.85, 0.3}, {1.0, 0.25, 0.2}, {0.7, 0.3, 0.95}, {1.0, 0.8, 0.1}};
+    static const Rgb kGemColours[] = {
+        {0.2, 0.5, 1.0}, {0.2, 0.85, 0.3}, {1.0, 0.25, 0.2}, {0.7, 0.3, 0.95}, {1.0, 0.8, 0.1}};
     if (value >= 5) {
         Heart(cr, c, 1.0);
         return;

@@ -110,7 +110,8 @@ bool LayoutTable::ParseAtlasList(const std::string& text, const std::string& sou
         }
         if (!IsIdentifier(atlas.name) || atlas.width < 1 || atlas.height < 1 || atlas.width > 16384 ||
             atlas.height > 16384) {
-            error = Where(source, lineNumber) + "atlas " + atlas.name + ": a name of letters and digits and a size of 1 to 16384 texels";
+            error = Where(source, lineNumber) + "atlas " + atlas.name +
+                    ": a name of letters and digits and a size of 1 to 16384 texels";
             return false;
         }
         if (Find(atlas.name)) {

@@ -237,7 +237,8 @@ bool SoundSynth::Render(const SoundEntry& entry, const std::string& espeakProgra
         const double ring = o.Number("ring", step * 3, 0.01, 5);
         const size_t stepSamples = SampleCount(step), ringSamples = SampleCount(ring);
         s.assign(stepSamples * (pitches.empty() ? 0 : pitches.size() - 1) + ringSamples, 0.0);
-        for (size_t k = 0; k < pitches.size(); ++k) AddNote(s, k * stepSamples, ringSamples, MidiToHz(pitches[k]), wave, 0.8);
+        for (size_t k = 0; k < pitches.size(); ++k)
+            AddNote(s, k * stepSamples, ringSamples, MidiToHz(pitches[k]), wave, 0.8);
         EdgeFades(s);
     } else if (r == "hum") {
         // Loops seamlessly: whole cycles of the tone and of its tremolo.
@@ -326,7 +327,8 @@ bool SoundSynth::DecodeWav(const std::string& bytes, std::vector<int16_t>& sampl
         return v;
     };
     auto u16 = [&](size_t at) {
-        return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8));
+        return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                     (static_cast<unsigned char>(bytes[at + 1]) << 8));
     };
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
         error = "not a WAVE file";

@@ -45,9 +45,11 @@ bool SoundTable::Parse(const std::string& text, const std::string& source, std::
         SoundEntry entry{w[0], w[1], line.options(), lineNumber};
         const bool sound = entry.path.starts_with("Sound/"), music = entry.path.starts_with("Music/");
         const std::string name = entry.path.substr(6);
-        if ((!sound && !music) || name.empty() ||
-            !std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
-            error = where + "\"" + entry.path + "\" is not Sound/<name> or Music/<name> with a name of letters and digits";
+        if ((!sound && !music) || name.empty() || !std::all_of(name.begin(), name.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c));
+            })) {
+            error =
+                where + "\"" + entry.path + "\" is not Sound/<name> or Music/<name> with a name of letters and digits";
             return false;
         }
         if (std::find(Recipes().begin(), Recipes().end(), entry.recipe) == Recipes().end()) {
