@@ -13,7 +13,7 @@ public:
 
     struct Result {
         // Empty when the folder is in use, or when it cannot be locked at all (logged: a file
-        // system without locks runs the game as before).
+        // system without locks runs the game unlocked).
         std::unique_ptr<PrefFolderLock> lock;
         bool inUse = false;
         long holder = 0;  // the process holding it, 0 when that cannot be told

@@ -9,9 +9,9 @@
 
 XTitleOverlay::XTitleOverlay(JSceneManager* sceneManager, SLIDE slide, int fadeOutState)
     : JScreenObj(sceneManager), m_slide(slide), m_fadeOutState(fadeOutState) {
-    // The band keeps the alpha of the slide and is laid out once, when made. It was once updated
-    // after the back button; a plain sprite's update touches nothing but itself, so no one sees it
-    // go first. Destroyed after the button, as before.
+    // The band keeps the alpha of the slide and is laid out once, when made. A plain sprite's update
+    // touches nothing but itself, so it may go before the back button; it is released after the
+    // button (the list is destroyed from the back), which keeps the layers' free quads in order.
     m_parts.Add(m_spriteFade, JPartList::SHOW | JPartList::UPDATE);
     m_parts.Add(m_buttonBack, JPartList::SHOW | JPartList::UPDATE);
 }
