@@ -71,8 +71,8 @@ public:
     void ForEach(unsigned reach, F&& f) const {
         for (const Entry& e : m_entries) {
             if (!(e.reach & reach)) continue;
-            const std::size_t n = e.ops->count(e.slots);
-            for (std::size_t i = 0; i < n; ++i)
+            // The size is read again after every piece: an update may take pieces off a vector.
+            for (std::size_t i = 0; i < e.ops->count(e.slots); ++i)
                 if (JScreenObj* part = e.ops->at(e.slots, i)) f(*part);
         }
     }

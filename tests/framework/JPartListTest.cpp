@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,15 @@ public:
     }
     void Transform() override { m_journal.push_back("transform " + m_name); }
     void Show(bool bShow) override { m_journal.push_back(std::string(bShow ? "show " : "hide ") + m_name); }
-    void StateUpdate(float) override { m_journal.push_back("update " + m_name); }
+    void StateUpdate(float) override {
+        m_journal.push_back("update " + m_name);
+        if (onUpdate) onUpdate();
+    }
     void SetAlpha(float alpha) { m_journal.push_back("alpha " + m_name + " " + std::to_string(alpha).substr(0, 3)); }
     void SetColor(float, float, float) { m_journal.push_back("color " + m_name); }
     void StartHitEffect(float) { m_journal.push_back("hit " + m_name); }
+
+    std::function<void()> onUpdate;
 
 private:
     std::vector<std::string>& m_journal;
@@ -159,5 +165,23 @@ TEST(JPartList, DestroyBackwardReleasesTheLastListedPieceFirstAndTheCompositeCan
         EXPECT_FALSE(composite.beam);
         EXPECT_EQ(composite.parts.Count(), 0u);
     }
+}
+}  // namespace
+
+namespace {
+TEST(JPartList, AnUpdateThatTakesPiecesOffAVectorEndsTheWalkThere) {
+    Composite composite;
+    composite.Build(3);
+    std::vector<std::unique_ptr<Piece>> taken;
+    composite.tail[0]->onUpdate = [&] {
+        taken.push_back(std::move(composite.tail.back()));
+        composite.tail.pop_back();
+        taken.push_back(std::move(composite.tail.back()));
+        composite.tail.pop_back();
+    };
+    composite.parts.Update(0.1f);
+    EXPECT_EQ(composite.Take(), (Lines{"update head", "update arm0", "update arm1", "update tail0"}));
+    for (auto& piece : taken) piece->Destroy();
+    composite.Take();
 }
 }  // namespace
