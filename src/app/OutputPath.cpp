@@ -1,16 +1,15 @@
 #include "app/OutputPath.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
 
+#include "platform/HostProcess.h"
 #include "platform/SafeText.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +28,9 @@ void RemoveStaleProbes(const std::string& dir) {
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.compare(0, kProbePrefix.size(), kProbePrefix) != 0) continue;
-        const char* first = name.data() + kProbePrefix.size();
-        const char* last = name.data() + name.size();
-        pid_t pid = 0;
-        const auto [ptr, err] = std::from_chars(first, last, pid);
-        if (err != std::errc() || ptr != last || first == last || *first < '1' || *first > '9' || pid <= 0) continue;
-        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) ::unlink(it->path().c_str());
+        const long pid = HostProcess::ParsePid(std::string_view(name).substr(kProbePrefix.size()));
+        if (pid == 0) continue;
+        if (pid == ::getpid() || !HostProcess::Running(pid)) ::unlink(it->path().c_str());
     }
 }
 

@@ -1,13 +1,11 @@
 #include "platform/FilePrefStore.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -15,6 +13,7 @@
 
 #include "platform/HostFile.h"
 #include "platform/HostLog.h"
+#include "platform/HostProcess.h"
 #include "platform/PrefFileFormat.h"
 #include "platform/SafeText.h"
 
@@ -108,11 +107,8 @@ bool NewerThan(const struct timespec& a, const struct timespec& b) {
 
 // Another game that is running now; its files are its own business.
 bool RunningOther(std::string_view digits) {
-    long pid = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0 || pid == ::getpid()) return false;
-    if (pid > static_cast<long>(INT32_MAX)) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    const long pid = HostProcess::ParsePid(digits);
+    return pid != 0 && pid != ::getpid() && HostProcess::Running(pid);
 }
 
 std::vector<Scratch> FindScratch(const std::string& folder) {

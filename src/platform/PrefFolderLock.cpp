@@ -1,18 +1,18 @@
 #include "platform/PrefFolderLock.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
+#include <string_view>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/HostFile.h"
 #include "platform/HostLog.h"
+#include "platform/HostProcess.h"
 #include "platform/SafeText.h"
 
 namespace {
@@ -25,10 +25,10 @@ long HolderOf(int fd) {
     char text[32] = {};
     const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
     if (n <= 0) return 0;
-    long pid = 0;
-    const auto [end, ec] = std::from_chars(text, text + n, pid);
-    if (ec != std::errc() || pid <= 0 || (end != text + n && *end != '\n')) return 0;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM ? pid : 0;
+    std::string_view id(text, static_cast<size_t>(n));
+    id = id.substr(0, id.find('\n'));
+    const long pid = HostProcess::ParsePid(id);
+    return HostProcess::Running(pid) ? pid : 0;
 }
 
 }  // namespace
