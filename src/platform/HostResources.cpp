@@ -15,10 +15,8 @@ constexpr int kMaxSide = 16384;
 // positions are cut for that size, and a file of another one may declare gigabytes of pixels:
 // it is refused before anything decodes it.
 std::string CheckPicture(const std::string& file, int width, int height) {
-    if (std::string why = PngHeader::Check(file, kMaxSide); !why.empty()) return why;
     int w = 0, h = 0;
-    std::string why;
-    if (!PngHeader::ReadSize(file, w, h, why)) return why;
+    if (std::string why = PngHeader::Check(file, kMaxSide, &w, &h); !why.empty()) return why;
     if (w == width && h == height) return {};
     return "is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, not the " + std::to_string(width) +
            " x " + std::to_string(height) + " its atlas is listed with";

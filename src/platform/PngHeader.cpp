@@ -40,12 +40,14 @@ bool PngHeader::ReadSize(const std::string& file, int& width, int& height, std::
     return true;
 }
 
-std::string PngHeader::Check(const std::string& file, int maxSide) {
+std::string PngHeader::Check(const std::string& file, int maxSide, int* width, int* height) {
     int w = 0, h = 0;
     std::string error;
     if (!ReadSize(file, w, h, error)) return error;
     if (w > maxSide || h > maxSide)
         return "declares " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than the " +
                std::to_string(maxSide) + " a side can have here";
+    if (width) *width = w;
+    if (height) *height = h;
     return {};
 }

@@ -13,6 +13,7 @@ public:
 
     // The width and height of the header; false with the reason in error.
     static bool ReadSize(const std::string& file, int& width, int& height, std::string& error);
-    // Empty when the file is a PNG whose sides are 1 to maxSide pixels, else the reason.
-    static std::string Check(const std::string& file, int maxSide);
+    // Empty when the file is a PNG whose sides are 1 to maxSide pixels, else the reason. The
+    // size goes to width and height when they are given and the file is such a PNG.
+    static std::string Check(const std::string& file, int maxSide, int* width = nullptr, int* height = nullptr);
 };

@@ -155,13 +155,11 @@ HostTexture::Decode GlRenderer::ImageDecoder(const std::string& filePath) const 
 
 std::shared_ptr<HostTexture> GlRenderer::LoadTexture(const std::string& filePath) {
     // Before decoding: a file of a few megabytes can declare a picture of gigabytes.
-    if (const std::string why = PngHeader::Check(filePath, m_maxTextureSize); !why.empty()) {
+    int width = 0, height = 0;
+    if (const std::string why = PngHeader::Check(filePath, m_maxTextureSize, &width, &height); !why.empty()) {
         ReportOnce("load:" + filePath, [&] { return "cannot read \"" + filePath + "\", which " + why; });
         return nullptr;
     }
-    std::string error;
-    int width = 0, height = 0;
-    PngHeader::ReadSize(filePath, width, height, error);
     // The header gives the size a scene needs now; the pixels wait until a frame draws them.
     auto tex = std::make_shared<HostTexture>();
     tex->path = filePath;
