@@ -15,7 +15,7 @@
 #include "global/XGlobal.h"
 
 XBossBase::XBossBase(JSceneManager* sceneManager)
-    : JScreenObj(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {}
+    : JComposite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {}
 
 XBossBase::~XBossBase() = default;
 
@@ -29,11 +29,6 @@ void XBossBase::Destroy() {
     m_lastCollidedChildObj = nullptr;
     m_lastCollidedHandler = nullptr;
     JScreenObj::Destroy();
-}
-
-void XBossBase::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XBossBase::Update(float deltaTime) {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "game/XGameLayers.h"
 #include "game/XRangTarget.h"
@@ -21,7 +21,7 @@ class XGameContext;
 // final position in Transform, updates them and then calls this Update, and routes hits through
 // the part table it filled. Showing, fading, hit flashes and Destroy reach the listed pieces here.
 // The boss object itself is no sprite.
-class XBossBase : public JScreenObj, public XRangTarget {
+class XBossBase : public JComposite<JScreenObj>, public XRangTarget {
 public:
     enum STATE : int { HIDDEN = 0, WARNING = 1, DEATH = 2, ATTACK = 3 };
 
@@ -67,7 +67,6 @@ public:
     // The listed pieces go first, in their listed order.
     void Destroy() override;
     void Update(float deltaTime) override;
-    void Show(bool bShow) override;
     void StateEnter() final;
     void StateExit() final;
     void StateUpdate(float deltaTime) final;
@@ -154,8 +153,6 @@ protected:
     void SetSoundPitch(int audioIndex, float pitch) const;
     void ReportError(std::string_view text) const;
 
-    // The boss's pieces, listed by its constructor.
-    JPartList m_parts;
     std::vector<XBullet*> m_bulletRefList;
     JScreenObj* m_lastCollidedChildObj = nullptr;
     int m_life = -1;

@@ -16,7 +16,7 @@
 
 XCentipedeBodyPart::XCentipedeBodyPart(XBossCentipede* boss, JSceneManager* sceneManager, int segmentIndex, bool bLarge,
                                        bool bImmortal)
-    : JAnimSprite(sceneManager),
+    : JComposite(sceneManager),
       m_bossRef(boss),
       m_segmentIndex(segmentIndex),
       m_bLarge(bLarge),
@@ -38,11 +38,6 @@ void XCentipedeBodyPart::Update(float deltaTime) {
     JAnimSprite::Update(deltaTime);
     const bool bAlive = m_state == NORMAL || m_state == FLAME_CHARGE || m_state == FLAME_ON;
     if (bAlive && !m_bImmortal && m_life <= 0) Break();
-}
-
-void XCentipedeBodyPart::Show(bool bShow) {
-    JAnimSprite::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XCentipedeBodyPart::SetAlpha(float alpha) {

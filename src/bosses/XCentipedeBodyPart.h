@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "framework/JComposite.h"
 #include "framework/JAnimSprite.h"
-#include "framework/JPartList.h"
 
 class XBoomerang;
 class XBossCentipede;
@@ -14,7 +14,7 @@ class XParticle;
 // hits, breaks when its life is gone (and then still follows the chain and still hurts the hero)
 // and plays its part of the boss's staged death, which ends in NONE. What it carries is listed in
 // m_parts by the segment kind; updates, shows, fades, flashes and Destroy reach it here.
-class XCentipedeBodyPart : public JAnimSprite {
+class XCentipedeBodyPart : public JComposite<JAnimSprite> {
 public:
     enum BODYSTATE : int { NONE = -1, NORMAL = 0, FLAME_CHARGE = 1, FLAME_ON = 2, BROKEN = 3, DEATH = 4 };
 
@@ -39,7 +39,6 @@ public:
     void Destroy() override;
     // The carried pieces update first.
     void Update(float deltaTime) override;
-    void Show(bool bShow) override;
     void SetAlpha(float alpha) override;
     void StartHitEffect(float effectDuration) override;
     void StateEnter() final;
@@ -87,7 +86,6 @@ protected:
     float ExplosionFactor() const { return m_bLarge ? LARGE_EXPLOSION_FACTOR : 1.0f; }
     float DeathExplosionScale() const { return m_bLarge ? DEATH_EXPLOSION_SCALE_LARGE : DEATH_EXPLOSION_SCALE_SMALL; }
 
-    JPartList m_parts;
     XBossCentipede* m_bossRef;
     // Pooled particles of the Game scene, which outlive the boss; dropped once hidden.
     XParticle* m_explosionRef = nullptr;

@@ -5,7 +5,7 @@
 #include "AtlasLayout.h"
 #include "game/XBullet.h"
 
-XEffectLaserCharge::XEffectLaserCharge(JSceneManager* sceneManager) : JSprite(sceneManager) {
+XEffectLaserCharge::XEffectLaserCharge(JSceneManager* sceneManager) : JComposite(sceneManager) {
     m_parts.Add(m_spriteCharge);
 }
 
@@ -28,11 +28,6 @@ void XEffectLaserCharge::Create(const std::string& spriteManagerName) {
     Show(false);
 }
 
-void XEffectLaserCharge::Destroy() {
-    m_parts.Destroy();
-    JSprite::Destroy();
-}
-
 void XEffectLaserCharge::Update(float deltaTime) {
     JSprite::Update(deltaTime);
     if (!Shown()) return;
@@ -48,11 +43,6 @@ void XEffectLaserCharge::Transform() {
         child.SetRotation(m_rotFinal + CHILD_ROT_STEP * static_cast<float>(k));
         child.Transform();
     }
-}
-
-void XEffectLaserCharge::Show(bool bShow) {
-    JSprite::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XEffectLaserCharge::SetAlpha(float alpha) {

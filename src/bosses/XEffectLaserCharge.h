@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/JComposite.h"
 #include "framework/JAnimSprite.h"
-#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 #include "platform/Color.h"
 
@@ -13,7 +13,7 @@
 // three tinted 80 x 80 children that loop their 16 frames at different speeds and turn a third of
 // a circle apart. Not pooled: each user owns its own, places and scales it every frame (only the
 // x scale counts, on both axes of the children) and destroys it with itself.
-class XEffectLaserCharge : public JSprite {
+class XEffectLaserCharge : public JComposite<JSprite> {
 public:
     static constexpr float DURATION = 0.5f;
     static constexpr int NUM_CHILDREN = 3;
@@ -29,16 +29,13 @@ public:
     using JSprite::Create;
     // Effect and children in that layer, hidden.
     void Create(const std::string& spriteManagerName) override;
-    void Destroy() override;
     // The loops advance only while the effect is shown.
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     void SetAlpha(float alpha) override;
 
     const std::vector<std::unique_ptr<JAnimSprite>>& Children() const { return m_spriteCharge; }
 
 private:
     std::vector<std::unique_ptr<JAnimSprite>> m_spriteCharge;
-    JPartList m_parts;
 };

@@ -15,7 +15,7 @@ const AtlasRegion& FrameRegionFor(const std::string& spriteManagerName) {
 }
 }  // namespace
 
-XEffectLaserFlash::XEffectLaserFlash(JSceneManager* sceneManager) : JSprite(sceneManager) {
+XEffectLaserFlash::XEffectLaserFlash(JSceneManager* sceneManager) : JComposite(sceneManager) {
     m_parts.Add(m_spriteFlash);
 }
 
@@ -37,11 +37,6 @@ void XEffectLaserFlash::Create(const std::string& spriteManagerName) {
     Show(false);
 }
 
-void XEffectLaserFlash::Destroy() {
-    m_parts.Destroy();
-    JSprite::Destroy();
-}
-
 void XEffectLaserFlash::Update(float deltaTime) {
     JSprite::Update(deltaTime);
     if (!Shown()) return;
@@ -59,11 +54,6 @@ void XEffectLaserFlash::Transform() {
         child->SetScale(m_scale.x, m_scale.x);
         child->Transform();
     }
-}
-
-void XEffectLaserFlash::Show(bool bShow) {
-    JSprite::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XEffectLaserFlash::SetAlpha(float alpha) {

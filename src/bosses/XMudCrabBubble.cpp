@@ -17,7 +17,7 @@ constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
 }
 
 XMudCrabBubble::XMudCrabBubble(XBossMudCrab* /*boss*/, JSceneManager* sceneManager)
-    : JSprite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {
+    : JComposite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {
     // The splash fades by the burst's own rule and never flashes.
     m_parts.Add(m_spriteSplash, JPartList::SHOW | JPartList::UPDATE);
 }
@@ -38,11 +38,6 @@ void XMudCrabBubble::Create() {
     m_spriteSplash->SetUVFrameIndex(0, true);
     m_spriteSplash->SetAlpha(0.0f);
     SetState(HIDDEN, true);
-}
-
-void XMudCrabBubble::Destroy() {
-    m_parts.Destroy();
-    JSprite::Destroy();
 }
 
 void XMudCrabBubble::Update(float deltaTime) {
@@ -67,11 +62,6 @@ void XMudCrabBubble::Transform() {
 
 bool XMudCrabBubble::CheckCollision(JScreenObj* screenObj) {
     return (m_state == FADE_IN || m_state == NORMAL) && JSprite::CheckCollision(screenObj);
-}
-
-void XMudCrabBubble::Show(bool bShow) {
-    JSprite::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 // --- What the crab calls ---

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JSprite.h"
 
 class XBoomerang;
@@ -12,7 +12,7 @@ class XGameContext;
 // toward random points of a ring in the lower half of the screen until five points of boomerang
 // damage or the crab's death burst it; the burst and its splash fade, and the bubble is free
 // again. It hurts the hero and stops boomerangs while it swells or drifts.
-class XMudCrabBubble : public JSprite {
+class XMudCrabBubble : public JComposite<JSprite> {
 public:
     enum STATE : int { HIDDEN = 0, FADE_IN = 1, NORMAL = 2, EXPLODE = 3 };
 
@@ -49,12 +49,10 @@ public:
     using JSprite::Create;
     // The bubble in the layers named before, its splash in the front particle layer; HIDDEN.
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
     // Only while it swells or drifts.
     bool CheckCollision(JScreenObj* screenObj) override;
-    void Show(bool bShow) override;
     void StateEnter() final;
     void StateExit() final;
     void StateUpdate(float deltaTime) final;
@@ -90,7 +88,6 @@ private:
 
     XGameContext* m_gameRef;
     std::unique_ptr<JSprite> m_spriteSplash;
-    JPartList m_parts;
     float m_localTime = 0.0f;
     float m_moveRot = 0.0f;
     Vector2 m_moveTargetPos;

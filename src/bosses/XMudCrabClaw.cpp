@@ -63,7 +63,7 @@ std::unique_ptr<JSprite> BuildPiece(JSceneManager* manager, const PieceRow& row,
 }  // namespace
 
 XMudCrabClaw::XMudCrabClaw(XBossMudCrab* boss, JSceneManager* sceneManager, bool bLeft)
-    : JScreenObj(sceneManager), m_bossRef(boss), m_gameRef(XGameContext::Of(sceneManager)), m_bLeft(bLeft) {
+    : JComposite(sceneManager), m_bossRef(boss), m_gameRef(XGameContext::Of(sceneManager)), m_bLeft(bLeft) {
     m_parts.Add(m_spriteWrist);
     m_parts.Add(m_spriteClawMain);
     m_parts.Add(m_spriteClawSub);
@@ -159,11 +159,6 @@ bool XMudCrabClaw::CheckCollision(JScreenObj* screenObj) {
     for (auto& segment : m_spriteSegments)
         if (segment->CheckCollision(screenObj)) return true;
     return false;
-}
-
-void XMudCrabClaw::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XMudCrabClaw::SetAlpha(float alpha) {

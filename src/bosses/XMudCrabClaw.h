@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSpline.h"
 
@@ -17,7 +17,7 @@ class XGameContext;
 // wobbles beside the crab; on the crab's order it charges, shoots out toward where the hero is,
 // bends in a slow S-wave and, on the next order, is pulled back along the bent arm. Every part
 // hurts the hero and stops boomerangs; none takes damage.
-class XMudCrabClaw : public JScreenObj {
+class XMudCrabClaw : public JComposite<JScreenObj> {
 public:
     enum CLAWSTATE : int { NONE = -1, IDLE = 0, PRE_ATTACK = 1, ATTACK = 2, POST_ATTACK = 3 };
 
@@ -63,7 +63,6 @@ public:
     void Transform() override;
     // Wrist, large half, small half, then the segments; in every state.
     bool CheckCollision(JScreenObj* screenObj) override;
-    void Show(bool bShow) override;
     void StateEnter() final;
     void StateExit() final;
     void StateUpdate(float deltaTime) final;
@@ -126,7 +125,6 @@ private:
     std::unique_ptr<JSprite> m_spriteClawSub;
     std::unique_ptr<XEffectLaserCharge> m_spriteCharge;
     std::vector<std::unique_ptr<JSprite>> m_spriteSegments;
-    JPartList m_parts;
     int m_refPointClawMain = -1;
     int m_refPointClawSub = -1;
     float m_targetClawRot = 0.0f;

@@ -44,7 +44,7 @@ void BuildPiece(JSprite& sprite, const PieceRow& row, int side, int sizeIndex, f
 }  // namespace
 
 XMudCrabLeg::XMudCrabLeg(XBossMudCrab* /*boss*/, JSceneManager* sceneManager, bool bLeft, int sizeIndex)
-    : JSprite(sceneManager), m_bLeft(bLeft), m_sizeIndex(JTools::ClampI(sizeIndex, 0, NUM_SIZES - 1)) {
+    : JComposite(sceneManager), m_bLeft(bLeft), m_sizeIndex(JTools::ClampI(sizeIndex, 0, NUM_SIZES - 1)) {
     m_parts.Add(m_spriteShin);
     m_parts.Add(m_spriteFoot);
 }
@@ -64,11 +64,6 @@ void XMudCrabLeg::Create() {
     m_spriteFoot = std::make_unique<JSprite>(m_sceneManagerRef);
     m_spriteFoot->Create(m_spriteManagerName, m_spriteManagerHitName);
     BuildPiece(*m_spriteFoot, FOOT, side, m_sizeIndex, s, false, m_refPointToe);
-}
-
-void XMudCrabLeg::Destroy() {
-    m_parts.Destroy();
-    JSprite::Destroy();
 }
 
 float XMudCrabLeg::LegRotFor(float angle) const {
@@ -113,11 +108,6 @@ Vector2 XMudCrabLeg::GetToePos() {
 bool XMudCrabLeg::CheckCollision(JScreenObj* screenObj) {
     if (JSprite::CheckCollision(screenObj)) return true;
     return m_spriteShin && (m_spriteShin->CheckCollision(screenObj) || m_spriteFoot->CheckCollision(screenObj));
-}
-
-void XMudCrabLeg::Show(bool bShow) {
-    JSprite::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XMudCrabLeg::StartHitEffect(float effectDuration) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JSprite.h"
 
 class XBossMudCrab;
@@ -10,7 +10,7 @@ class XBossMudCrab;
 // and a foot from the shin's. One angle sets the whole leg: the shin turns 1.6 times as far the
 // other way and the foot stays level, so the toe's place follows from that angle alone and the
 // crab's walk rests on it. A right leg is the left one mirrored.
-class XMudCrabLeg : public JSprite {
+class XMudCrabLeg : public JComposite<JSprite> {
 public:
     static constexpr float SHIN_FACTOR = -1.6f;
     // The smaller legs are set this many degrees per size below the largest.
@@ -30,11 +30,9 @@ public:
     using JSprite::Create;
     // Builds the upper leg in the layers named before, then the shin and the foot in the same ones.
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
     bool CheckCollision(JScreenObj* screenObj) override;
-    void Show(bool bShow) override;
     void StartHitEffect(float effectDuration) override;
     void SetAlpha(float alpha) override;
     // Foot at drawLayer, shin + 1, upper leg + 2.
@@ -62,7 +60,6 @@ private:
     int m_sizeIndex;
     std::unique_ptr<JSprite> m_spriteShin;
     std::unique_ptr<JSprite> m_spriteFoot;
-    JPartList m_parts;
     int m_refPointShin = -1;
     int m_refPointFoot = -1;
     int m_refPointToe = -1;

@@ -14,7 +14,7 @@
 #include "game/XRangManager.h"
 
 XTurbanShellBaby::XTurbanShellBaby(XBossTurbanShell* /*boss*/, JSceneManager* sceneManager)
-    : JAnimSprite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {
+    : JComposite(sceneManager), m_gameRef(XGameContext::Of(sceneManager)) {
     // The picture it spawns from does not flash; fades set each piece's alpha by its own rule.
     m_parts.Add(m_spriteSpawn, JPartList::SHOW | JPartList::UPDATE);
     m_parts.Add(m_spriteFace, JPartList::SHOW | JPartList::UPDATE | JPartList::HIT);
@@ -80,11 +80,6 @@ void XTurbanShellBaby::Transform() {
     m_spriteFace->SetPos(m_refPointFace >= 0 ? GetRefPoint(m_refPointFace) : m_posFinal);
     m_spriteFace->SetRotation(m_rotFinal);
     m_spriteFace->Transform();
-}
-
-void XTurbanShellBaby::Show(bool bShow) {
-    JAnimSprite::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XTurbanShellBaby::StartHitEffect(float effectDuration) {

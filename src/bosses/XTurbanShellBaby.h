@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/JComposite.h"
 #include "framework/JAnimSprite.h"
-#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 
 class XBoomerang;
@@ -15,7 +15,7 @@ class XParticle;
 // slows to a cruise and roams around a point near the middle of the screen, hurting the hero on
 // contact. It takes damage only once fully out (1.5 s) and not while knocked back; it gives no
 // score and drops nothing.
-class XTurbanShellBaby : public JAnimSprite {
+class XTurbanShellBaby : public JComposite<JAnimSprite> {
 public:
     enum STATE : int { HIDDEN = 0, ATTACK = 1, FLINCH = 2, DEATH = 3 };
 
@@ -56,7 +56,6 @@ public:
     void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     void StartHitEffect(float effectDuration) override;
     using JAnimSprite::SetDrawLayer;
     void SetDrawLayer(int drawLayerBack, int drawLayerFront);
@@ -108,7 +107,6 @@ private:
     XGameContext* m_gameRef;
     std::unique_ptr<JSprite> m_spriteSpawn;
     std::unique_ptr<JAnimSprite> m_spriteFace;
-    JPartList m_parts;
     int m_life = -1;
     int m_iniLife = -1;
     float m_moveRot = 0.0f;

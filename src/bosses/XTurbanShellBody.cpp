@@ -51,7 +51,7 @@ constexpr Circle TENTACLE0_CIRCLES[] = {{{0, 65}, 82}, {{0, -20}, 74}};
 
 }  // namespace
 
-XTurbanShellBody::XTurbanShellBody(JSceneManager* sceneManager) : JSprite(sceneManager) {
+XTurbanShellBody::XTurbanShellBody(JSceneManager* sceneManager) : JComposite(sceneManager) {
     // The eyes do not flash.
     m_parts.Add(m_spriteEyes, JPartList::ALL & ~JPartList::HIT);
     m_parts.Add(m_spriteHead);
@@ -92,11 +92,6 @@ void XTurbanShellBody::Create(const std::string& spriteManagerName, const std::s
     m_bComeOut = false;
     SetTentacleExtention(0.0f);
     SetState(INSIDE, true);
-}
-
-void XTurbanShellBody::Destroy() {
-    m_parts.Destroy();
-    JSprite::Destroy();
 }
 
 void XTurbanShellBody::Update(float deltaTime) {
@@ -153,11 +148,6 @@ void XTurbanShellBody::SetTentacleExtention(float ratio) {
 }
 
 Vector2 XTurbanShellBody::GetSpawnPos() const { return m_spriteEyes ? m_spriteEyes->Pos() : m_posFinal; }
-
-void XTurbanShellBody::Show(bool bShow) {
-    JSprite::Show(bShow);
-    m_parts.Show(bShow);
-}
 
 void XTurbanShellBody::SetAlpha(float alpha) {
     JSprite::SetAlpha(alpha);

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "framework/JComposite.h"
 #include "framework/JAnimSprite.h"
-#include "framework/JPartList.h"
 #include "framework/JSprite.h"
 
 // The soft body of the turban shell: a pivot of size 0 with the eyes, the head and nine curling
 // tentacles, the boss's only part that takes damage. It slides out of the shell while the boss
 // allows it, after a wait inside, and a hit on the shell chases it back in.
-class XTurbanShellBody : public JSprite {
+class XTurbanShellBody : public JComposite<JSprite> {
 public:
     enum STATE : int { INSIDE = 0, COMING_OUT = 1 };
 
@@ -37,10 +37,8 @@ public:
     using JSprite::Create;
     using JSprite::SetScale;
     void Create(const std::string& spriteManagerName, const std::string& spriteManagerHitName) override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     void SetAlpha(float alpha) override;
     void SetScale(float scaleX, float scaleY) override;
     void SetDrawLayer(int drawLayer) override;
@@ -67,7 +65,6 @@ private:
     std::unique_ptr<JSprite> m_spriteEyes;
     std::unique_ptr<JSprite> m_spriteHead;
     std::array<std::unique_ptr<JAnimSprite>, NUM_TENTACLES> m_spriteTentacles;
-    JPartList m_parts;
     float m_posOffsetRatio = 0.0f;
     bool m_bComeOut = false;
 };

@@ -61,7 +61,7 @@ void PlaceAt(JScreenObj* piece, Vector2 anchor, Vector2 offset) {
 }
 }  // namespace
 
-XGameEventLevelUp::XGameEventLevelUp(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XGameEventLevelUp::XGameEventLevelUp(JSceneManager* sceneManager) : JComposite(sceneManager) {
     // Update runs by hand; the rangs, coronas, beams and flashes are placed on the hero after the
     // rest is laid out; the alpha walk is the effects' own.
     using P = JPartList;
@@ -129,11 +129,6 @@ void XGameEventLevelUp::Create() {
         }
     }
     SetState(HIDDEN, true);
-}
-
-void XGameEventLevelUp::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 const JSprite* XGameEventLevelUp::Tile(int layer, int tile) const {
@@ -288,9 +283,4 @@ void XGameEventLevelUp::Transform() {
     PlaceAt(m_spriteFlashR.get(), hero, kBeamR);
     PlaceAt(m_spriteLightningL.get(), hero, kBeamL);
     PlaceAt(m_spriteLightningR.get(), hero, kBeamR);
-}
-
-void XGameEventLevelUp::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }

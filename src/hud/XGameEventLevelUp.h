@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 
 class JSprite;
@@ -15,7 +15,7 @@ class XBulletLightning;
 // layers of light stream past, a band crosses the screen with the caption sliding along it, and
 // the hero rises through the screen with both boomerangs raised, each with its corona, muzzle
 // flash and lightning. It writes nothing of the game's state.
-class XGameEventLevelUp : public JScreenObj {
+class XGameEventLevelUp : public JComposite<JScreenObj> {
 public:
     enum STATE : int { HIDDEN = 0, FADE_IN = 1, WAIT = 2, FADE_OUT = 3 };
 
@@ -43,10 +43,8 @@ public:
     ~XGameEventLevelUp() override;
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     void StateEnter() override;
     void StateUpdate(float deltaTime) override;
     void Start();
@@ -83,5 +81,4 @@ private:
     float m_targetPosY = 0.0f;
     float m_startPosX = 0.0f;
     float m_targetPosX = 0.0f;
-    JPartList m_parts;
 };

@@ -9,7 +9,7 @@
 #include "widgets/XRoundButton.h"
 
 XGameEventOverlay::XGameEventOverlay(JSceneManager* sceneManager, int fadeOutState)
-    : JScreenObj(sceneManager), m_fadeOutState(fadeOutState) {}
+    : JComposite(sceneManager), m_fadeOutState(fadeOutState) {}
 
 XGameEventOverlay::~XGameEventOverlay() = default;
 
@@ -22,11 +22,6 @@ void XGameEventOverlay::CreateBackdrop() {
     m_spriteBackground->SetUVSize(static_cast<int>(viewport.x * 0.5f), static_cast<int>(viewport.y * 0.5f));
     m_spriteBackground->SetColor(0.0f, 0.0f, 0.0f);
     m_spriteBackground->SetAlpha(0.0f);
-}
-
-void XGameEventOverlay::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 void XGameEventOverlay::StartSlide(bool bShowAll) {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
@@ -14,7 +14,11 @@ struct AtlasRegion;
 // INPUT waits for a choice, FADE_OUT slides it off to the left and HIDDEN hides every piece. The
 // backdrop stays centred on the screen and only scrolls its texture. Every state change is
 // forced, so a Start while showing begins again.
-class XGameEventOverlay : public JScreenObj {
+//
+// A derived overlay fills the part list in its constructor, in the order its pieces are released.
+// The backdrop is listed there too, with no walk of the list (the overlay shows, lays out and
+// scrolls it itself), so that Destroy releases it at its place among them.
+class XGameEventOverlay : public JComposite<JScreenObj> {
 public:
     static constexpr float FADE_DURATION = 0.25f;
     static constexpr float BACKFADE_ALPHA = 0.75f;
@@ -28,8 +32,6 @@ public:
     XGameEventOverlay(JSceneManager* sceneManager, int fadeOutState);
     ~XGameEventOverlay() override;
 
-    // Releases the listed pieces, the backdrop at its place among them.
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
     void Show(bool bShow) override;
@@ -64,10 +66,6 @@ protected:
     bool BackKeyDown() const;
 
     std::unique_ptr<JSprite> m_spriteBackground;
-    // Filled by the overlay in its constructor, in the order its pieces are released. The
-    // backdrop is listed there too, with no walk of the list (the overlay shows, lays out and
-    // scrolls it itself).
-    JPartList m_parts;
 
 private:
     int m_fadeOutState;

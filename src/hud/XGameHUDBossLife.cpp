@@ -14,7 +14,7 @@ constexpr int FRAME_FULL = 0;
 constexpr int FRAME_EMPTY = 1;
 }  // namespace
 
-XGameHUDBossLife::XGameHUDBossLife(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XGameHUDBossLife::XGameHUDBossLife(JSceneManager* sceneManager) : JComposite(sceneManager) {
     m_parts.Add(m_spriteLabel);
     // The units show no animation of their own.
     m_parts.Add(m_spriteLifeBars, JPartList::SHOW | JPartList::TRANSFORM);
@@ -38,11 +38,6 @@ void XGameHUDBossLife::Create() {
     }
     SetPosX(-ViewportWidth());
     SetState(HIDDEN, true);
-}
-
-void XGameHUDBossLife::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 JSprite* XGameHUDBossLife::Unit(int index) const {
@@ -86,11 +81,6 @@ void XGameHUDBossLife::Transform() {
         }
     }
     m_parts.Transform();
-}
-
-void XGameHUDBossLife::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XGameHUDBossLife::StateEnter() {

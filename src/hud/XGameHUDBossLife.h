@@ -2,14 +2,14 @@
 #include <array>
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
 // The boss's life in twentieths under the HUD line: a caption and 20 units that slide in from the
 // left on a boss stage and out again after it. The object's x is the whole bar's offset from its
 // resting place: 0 when shown, one screen width to the left when out of sight.
-class XGameHUDBossLife : public JScreenObj {
+class XGameHUDBossLife : public JComposite<JScreenObj> {
 public:
     enum STATE : int { HIDDEN = 0, FADE_IN_START = 1, FADE_IN = 2, SHOWN = 3, FADE_OUT = 4 };
 
@@ -25,10 +25,8 @@ public:
     explicit XGameHUDBossLife(JSceneManager* sceneManager);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     void StateEnter() override;
     void StateExit() override;
     void StateUpdate(float deltaTime) override;
@@ -53,5 +51,4 @@ private:
     std::array<std::unique_ptr<JSprite>, MAX_LIFEBAR> m_spriteLifeBars;
     float m_startPosX = 0.0f;
     int m_unitLife = -1;
-    JPartList m_parts;
 };

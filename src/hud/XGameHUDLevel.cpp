@@ -9,7 +9,7 @@ namespace {
 constexpr float LABEL_OFFSET_Y = -3.0f;
 }  // namespace
 
-XGameHUDLevel::XGameHUDLevel(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XGameHUDLevel::XGameHUDLevel(JSceneManager* sceneManager) : JComposite(sceneManager) {
     m_parts.Add(m_spriteLabel);
     m_parts.Add(m_numDispLevel);
 }
@@ -27,11 +27,6 @@ void XGameHUDLevel::Create() {
     m_numDispLevel->SetShowZero(false);
     m_numDispLevel->SetDrawLayerOffset(DRAW_LAYER);
     m_numDispLevel->SetAlignH(HALIGN::RIGHT);
-}
-
-void XGameHUDLevel::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 void XGameHUDLevel::SetLevel(int level) {
@@ -55,9 +50,4 @@ void XGameHUDLevel::Transform() {
         return;
     }
     m_parts.Transform();
-}
-
-void XGameHUDLevel::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }

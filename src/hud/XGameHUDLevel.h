@@ -1,14 +1,14 @@
 #pragma once
 #include <memory>
 
+#include "framework/JComposite.h"
 #include "framework/JNumberDisplay.h"
-#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
 // The level readout of the role-playing mode, read from the right: the caption left of the level
 // number. The HUD places it beside the experience readout.
-class XGameHUDLevel : public JScreenObj {
+class XGameHUDLevel : public JComposite<JScreenObj> {
 public:
     static constexpr float LABEL_SIZE_X = 73.0f;
     static constexpr float LABEL_SIZE_Y = 32.0f;
@@ -17,10 +17,8 @@ public:
     explicit XGameHUDLevel(JSceneManager* sceneManager);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     // Shown at the next Transform.
     void SetLevel(int level);
@@ -31,5 +29,4 @@ public:
 private:
     std::unique_ptr<JSprite> m_spriteLabel;
     std::unique_ptr<JNumberDisplay> m_numDispLevel;
-    JPartList m_parts;
 };

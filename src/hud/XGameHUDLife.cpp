@@ -19,7 +19,7 @@ constexpr int FRAME_EMPTY = 1;
 const Color RING_COLOR{1.0f, 0.9f, 0.6f, 1.0f};
 }  // namespace
 
-XGameHUDLife::XGameHUDLife(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XGameHUDLife::XGameHUDLife(JSceneManager* sceneManager) : JComposite(sceneManager) {
     m_parts.Add(m_spriteLabel);
     // Update pumps the hearts and runs the ring itself.
     m_parts.Add(m_spriteHearts, JPartList::SHOW | JPartList::TRANSFORM);
@@ -43,11 +43,6 @@ void XGameHUDLife::Create() {
                                            Atlas::HUDParticle::PressRing);
     m_ringEffect->SetColor(RING_COLOR);
     m_ringEffect->SetAlpha(0.0f);
-}
-
-void XGameHUDLife::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 const JSprite* XGameHUDLife::Heart(int index) const {
@@ -110,9 +105,4 @@ void XGameHUDLife::Transform() {
         m_ringEffect->SetPos(m_spriteHearts[static_cast<size_t>(m_ringEffectPos)]->Pos());
     }
     m_parts.Transform();
-}
-
-void XGameHUDLife::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }

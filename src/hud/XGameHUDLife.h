@@ -2,13 +2,13 @@
 #include <array>
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
 // The hearts of the attack modes, read from the left: the caption and three hearts, full or
 // empty, pumping in step; a heart that was just refilled gets a widening ring.
-class XGameHUDLife : public JScreenObj {
+class XGameHUDLife : public JComposite<JScreenObj> {
 public:
     static constexpr int NUM_HEARTS = 3;
     static constexpr float HEARTPUMP_OFFSETSCALE = 0.07f;
@@ -25,10 +25,8 @@ public:
     explicit XGameHUDLife(JSceneManager* sceneManager);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     // Hearts below life full, the others empty.
     void SetLife(int life);
@@ -51,5 +49,4 @@ private:
     std::unique_ptr<JSprite> m_ringEffect;
     float m_ringEffectTimer = 0.0f;
     int m_ringEffectPos = 0;
-    JPartList m_parts;
 };

@@ -26,7 +26,7 @@ const Form LARGE{128.0f, 48.0f, XGameLayers::HUD_OVERLAY_READOUT_MIN, Atlas::HUD
 int ClampScore(int64_t score) { return static_cast<int>(std::clamp<int64_t>(score, 0, XGameHUDScore::MAX_SCORE)); }
 }  // namespace
 
-XGameHUDScore::XGameHUDScore(JSceneManager* sceneManager, bool bLarge) : JScreenObj(sceneManager), m_bLarge(bLarge) {
+XGameHUDScore::XGameHUDScore(JSceneManager* sceneManager, bool bLarge) : JComposite(sceneManager), m_bLarge(bLarge) {
     m_parts.Add(m_spriteLabel);
     m_parts.Add(m_numDispScore);
 }
@@ -47,11 +47,6 @@ void XGameHUDScore::Create() {
     m_numDispScore->SetAlignH(HALIGN::RIGHT);
     m_numDispScore->SetRollingParams(ROLLING_SPEED, ROLLING_MIN_DELTA);
     m_numDispScore->SetNumber(m_score);
-}
-
-void XGameHUDScore::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 void XGameHUDScore::AddScore(int score) {
@@ -83,9 +78,4 @@ void XGameHUDScore::Transform() {
         return;
     }
     m_parts.Transform();
-}
-
-void XGameHUDScore::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JRollNumberDisplay.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
@@ -10,7 +10,7 @@
 // The score readout, read from the right: the caption left of the rolling score. Small on the
 // HUD line, large on the result lines of the overlays. The score itself is the rolling target;
 // the number shown runs toward it.
-class XGameHUDScore : public JScreenObj {
+class XGameHUDScore : public JComposite<JScreenObj> {
 public:
     static constexpr int MAX_SCORE = XGlobal::MAX_SCORE;
     static constexpr float ROLLING_SPEED = 2.5f;
@@ -19,10 +19,8 @@ public:
     XGameHUDScore(JSceneManager* sceneManager, bool bLarge);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     // Kept within 0 .. MAX_SCORE.
     void AddScore(int score);
@@ -45,5 +43,4 @@ private:
     float m_displayWidth = 0.0f;
     // Kept apart from the display so that the score is there before Create and after Destroy.
     int m_score = 0;
-    JPartList m_parts;
 };

@@ -12,7 +12,7 @@ constexpr float LABEL_OFFSET_Y = -3.0f;
 constexpr float LABEL_GAP = 1.0f;
 }  // namespace
 
-XGameHUDStage::XGameHUDStage(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XGameHUDStage::XGameHUDStage(JSceneManager* sceneManager) : JComposite(sceneManager) {
     m_parts.Add(m_spriteLabel);
     m_parts.Add(m_textStage);
 }
@@ -29,11 +29,6 @@ void XGameHUDStage::Create() {
     m_textStage->SetMaxTextLength(MAX_TEXT_LENGTH);
     m_textStage->SetDrawLayerOffset(DRAW_LAYER);
     m_textStage->SetAlignH(HALIGN::LEFT);
-}
-
-void XGameHUDStage::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 void XGameHUDStage::SetStage(int episode, int stage) {
@@ -62,9 +57,4 @@ void XGameHUDStage::Transform() {
         return;
     }
     m_parts.Transform();
-}
-
-void XGameHUDStage::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }

@@ -1,14 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 #include "framework/JTextDisplay.h"
 
 // The stage readout at the left end of the HUD line: its caption and the text episode-stage, read
 // from the left. Reports the width it laid out, so that the hearts can follow it.
-class XGameHUDStage : public JScreenObj {
+class XGameHUDStage : public JComposite<JScreenObj> {
 public:
     static constexpr float LABEL_SIZE_X = 77.0f;
     static constexpr float LABEL_SIZE_Y = 32.0f;
@@ -18,10 +18,8 @@ public:
     explicit XGameHUDStage(JSceneManager* sceneManager);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     // The two numbers as passed, "1-12" for (1, 12); what does not fit the five places is cut.
     void SetStage(int episode, int stage);
@@ -34,5 +32,4 @@ private:
     std::unique_ptr<JSprite> m_spriteLabel;
     std::unique_ptr<JTextDisplay> m_textStage;
     float m_displayWidth = 0.0f;
-    JPartList m_parts;
 };

@@ -24,7 +24,7 @@ const Form LARGE{100.0f, 48.0f, XGameLayers::HUD_OVERLAY_READOUT_MIN, Atlas::HUD
                  HUDFonts::NUMBER_LARGE, 3.0f, -5.0f};
 }  // namespace
 
-XGameHUDTime::XGameHUDTime(JSceneManager* sceneManager, bool bLarge) : JScreenObj(sceneManager), m_bLarge(bLarge) {
+XGameHUDTime::XGameHUDTime(JSceneManager* sceneManager, bool bLarge) : JComposite(sceneManager), m_bLarge(bLarge) {
     m_parts.Add(m_spriteLabel);
     m_parts.Add(m_timeDispTime);
 }
@@ -44,11 +44,6 @@ void XGameHUDTime::Create() {
     m_timeDispTime->SetWidthScaleOfCharacter(u'.', WIDTH_SCALE_STOP);
     m_timeDispTime->SetWidthScaleOfCharacter(u':', WIDTH_SCALE_COLON);
     m_timeDispTime->SetAlignH(HALIGN::RIGHT);
-}
-
-void XGameHUDTime::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 void XGameHUDTime::SetTime(double seconds) {
@@ -75,9 +70,4 @@ void XGameHUDTime::Transform() {
         return;
     }
     m_parts.Transform();
-}
-
-void XGameHUDTime::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 #include "framework/JTimeDisplay.h"
@@ -9,15 +9,13 @@
 // The clock readout, read from the right: the caption left of minutes, seconds and tenths. Small
 // on the HUD line, large on the result lines. The clock advances only while its timer is on and
 // stops at 99:59.9.
-class XGameHUDTime : public JScreenObj {
+class XGameHUDTime : public JComposite<JScreenObj> {
 public:
     XGameHUDTime(JSceneManager* sceneManager, bool bLarge);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     void StartTimer() { m_bTimerOn = true; }
     void StopTimer() { m_bTimerOn = false; }
@@ -37,5 +35,4 @@ private:
     std::unique_ptr<JTimeDisplay> m_timeDispTime;
     float m_displayWidth = 0.0f;
     bool m_bTimerOn = false;
-    JPartList m_parts;
 };

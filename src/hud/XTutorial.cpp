@@ -17,7 +17,7 @@ constexpr int kLanguageBlockH = 360;
 constexpr const AtlasRegion* kIcons[XTutorial::NUM_PAGES] = {&T::Icon0, &T::Icon1, &T::Icon2, &T::Icon3, &T::Icon4};
 }  // namespace
 
-XTutorial::XTutorial(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XTutorial::XTutorial(JSceneManager* sceneManager) : JComposite(sceneManager) {
     // SetAlpha gives the frame, the button and the pages their own alphas.
     const unsigned walks = JPartList::SHOW | JPartList::TRANSFORM | JPartList::UPDATE;
     m_parts.Add(m_spriteFrame, walks);
@@ -61,11 +61,6 @@ void XTutorial::Create() {
     SetState(HIDDEN, true);
 }
 
-void XTutorial::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
-}
-
 void XTutorial::Start() {
     m_currentPage = 0;
     SetAlpha(0.0f, 0.0f);
@@ -82,11 +77,6 @@ void XTutorial::SetAlpha(float frameAlpha, float contentsAlpha) {
         if (m_spriteText[static_cast<size_t>(i)]) m_spriteText[static_cast<size_t>(i)]->SetAlpha(alpha);
         if (m_spriteIcon[static_cast<size_t>(i)]) m_spriteIcon[static_cast<size_t>(i)]->SetAlpha(alpha);
     }
-}
-
-void XTutorial::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XTutorial::StateEnter() {

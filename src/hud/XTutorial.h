@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 
 class JSprite;
@@ -12,7 +12,7 @@ class JSpriteButton;
 // in with its picture and line of text, waits for the blinking next button and pops out; after
 // the fifth the panel is gone. The whole panel grows and shrinks as one piece about its position.
 // The button cannot be pressed while a page pops in or out.
-class XTutorial : public JScreenObj {
+class XTutorial : public JComposite<JScreenObj> {
 public:
     enum STATE : int { HIDDEN = 0, START = 1, FADE_IN = 2, INPUT = 3, FADE_OUT = 4 };
 
@@ -35,10 +35,8 @@ public:
     ~XTutorial() override;
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     void StateEnter() override;
     void StateExit() override;
     void StateUpdate(float deltaTime) override;
@@ -58,5 +56,4 @@ private:
     std::array<std::unique_ptr<JSprite>, NUM_PAGES> m_spriteText;
     std::array<std::unique_ptr<JSprite>, NUM_PAGES> m_spriteIcon;
     int m_currentPage = -1;
-    JPartList m_parts;
 };

@@ -21,7 +21,7 @@ constexpr const AtlasRegion* kLabels[XWeaponUpgradeBox::NUM_STATUS] = {&A::Statu
 int Language() { return static_cast<int>(XGlobal::m_language); }
 }  // namespace
 
-XWeaponUpgradeBox::XWeaponUpgradeBox(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XWeaponUpgradeBox::XWeaponUpgradeBox(JSceneManager* sceneManager) : JComposite(sceneManager) {
     // Row by row, as the box has always been released; Transform lays the rows out itself.
     m_parts.Add(m_pictureFrame);
     m_parts.Add(m_spriteTitle);
@@ -69,11 +69,6 @@ void XWeaponUpgradeBox::Create() {
     }
     RefreshStars();
     m_bEnabled = false;
-}
-
-void XWeaponUpgradeBox::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 const JSprite* XWeaponUpgradeBox::Star(int status, int level) const {
@@ -149,9 +144,4 @@ void XWeaponUpgradeBox::Transform() {
         }
         place(*m_buttonStatus[static_cast<size_t>(i)], 228.0f, y);
     }
-}
-
-void XWeaponUpgradeBox::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }

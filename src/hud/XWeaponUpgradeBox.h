@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "global/XGlobal.h"
 
@@ -13,7 +13,7 @@ class XRoundButton;
 
 // The box of the weapon upgrade: a row per boomerang status with its label, five stars (level L
 // lights L + 1) and a button that is enabled only while the box is and the status is below 4.
-class XWeaponUpgradeBox : public JScreenObj {
+class XWeaponUpgradeBox : public JComposite<JScreenObj> {
 public:
     static constexpr float BACKFADE_ALPHA = 0.65f;
     static constexpr int NUM_STATUS = XGlobal::NUM_RANGSTATUS;
@@ -24,10 +24,8 @@ public:
     ~XWeaponUpgradeBox() override;
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     void RefreshStars();
     void SetEnable(bool bEnabled) { m_bEnabled = bEnabled; }
@@ -52,5 +50,4 @@ private:
     std::array<std::unique_ptr<XRoundButton>, NUM_STATUS> m_buttonStatus;
     std::array<std::array<std::unique_ptr<JSprite>, NUM_STARS>, NUM_STATUS> m_spriteStar;
     bool m_bEnabled = true;
-    JPartList m_parts;
 };

@@ -37,7 +37,7 @@ void Place(JScreenObj& part, Vector2 pos) {
 }
 }  // namespace
 
-XEpisodeSelectBox::XEpisodeSelectBox(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XEpisodeSelectBox::XEpisodeSelectBox(JSceneManager* sceneManager) : JComposite(sceneManager) {
     // In the order made, the reverse of the destroy order.
     m_parts.Add(m_pictureFrame);
     m_parts.Add(m_spriteEpisode);
@@ -88,11 +88,6 @@ void XEpisodeSelectBox::Transform() {
     Place(*m_numDispEpisode, pos + kCaptionPos);
     Place(*m_spriteImage, pos + kImagePos);
     Place(*m_buttonPlay, pos + kPlayPos);
-}
-
-void XEpisodeSelectBox::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XEpisodeSelectBox::Update(float deltaTime) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 #include "widgets/XBubbleNumber.h"
@@ -11,7 +11,7 @@
 
 // One card of the episode carousel: a framed box with the episode's caption and number, its
 // picture and a play button that can be locked.
-class XEpisodeSelectBox : public JScreenObj {
+class XEpisodeSelectBox : public JComposite<JScreenObj> {
 public:
     static constexpr float BACKFADE_ALPHA = 0.65f;
     static constexpr int TILES_X = 7;
@@ -23,7 +23,6 @@ public:
 
     void CreateEpisodeBox(int episodeIndex);
     void Transform() override;
-    void Show(bool bShow) override;
     void Update(float deltaTime) override;
     void Destroy() override;
 
@@ -38,6 +37,5 @@ private:
     std::unique_ptr<XBubbleNumber> m_numDispEpisode;
     std::unique_ptr<JSprite> m_spriteImage;
     std::unique_ptr<XLockButton> m_buttonPlay;
-    JPartList m_parts;
     Vector2 m_size;
 };

@@ -22,7 +22,7 @@ constexpr float kNumberPulse = 0.12f;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 }  // namespace
 
-XSaveSlotBox::XSaveSlotBox(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XSaveSlotBox::XSaveSlotBox(JSceneManager* sceneManager) : JComposite(sceneManager) {
     // In the order made, the reverse of the destroy order.
     m_parts.Add(m_pictureFrame);
     m_parts.Add(m_numDispSlot);
@@ -108,11 +108,6 @@ void XSaveSlotBox::Transform() {
     m_hudLevel->Transform();
     m_hudExp->SetPos(m_hudLevel->PosFinal().x + m_hudLevel->GetDisplayWidth() + kExpGap, frame.y);
     m_hudExp->Transform();
-}
-
-void XSaveSlotBox::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XSaveSlotBox::Destroy() {

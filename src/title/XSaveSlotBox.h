@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "framework/JComposite.h"
 #include "framework/JNumberDisplay.h"
-#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "platform/Color.h"
 #include "widgets/XHUDStatusExp.h"
@@ -12,7 +12,7 @@
 
 // One save slot on the save-slot screen: a framed box with the slot's number, level, experience
 // and owned boomerangs. The selected box pulses red and its number breathes.
-class XSaveSlotBox : public JScreenObj {
+class XSaveSlotBox : public JComposite<JScreenObj> {
 public:
     static constexpr float BACKFADE_ALPHA = 0.65f;
     static inline const Color COLOR_SELECTED_LIGHT{0.9f, 0.45f, 0.45f, 1.0f};
@@ -35,7 +35,6 @@ public:
 
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     void Destroy() override;
 
     const XPictureFrame* PictureFrame() const { return m_pictureFrame.get(); }
@@ -50,6 +49,5 @@ private:
     std::unique_ptr<XHUDStatusLevel> m_hudLevel;
     std::unique_ptr<XHUDStatusExp> m_hudExp;
     std::unique_ptr<XHUDStatusRangCount> m_hudRangCount;
-    JPartList m_parts;
     bool m_bSelected = false;
 };

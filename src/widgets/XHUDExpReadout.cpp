@@ -21,7 +21,7 @@ constexpr float MAX_SHIFT_X = 4.0f;
 }  // namespace
 
 XHUDExpReadout::XHUDExpReadout(JSceneManager* sceneManager, const Settings& settings)
-    : JScreenObj(sceneManager), m_settings(settings) {
+    : JComposite(sceneManager), m_settings(settings) {
     m_parts.Add(m_spriteLabel);
     m_parts.Add(m_spriteSlash);
     m_parts.Add(m_spriteMax);
@@ -63,11 +63,6 @@ void XHUDExpReadout::Create() {
         d->SetAlignH(s.align);
     }
     Show(m_bShown);
-}
-
-void XHUDExpReadout::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }
 
 void XHUDExpReadout::SetExp(int64_t exp) {

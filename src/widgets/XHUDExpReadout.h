@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/JComposite.h"
 #include "AtlasLayout.h"
 #include "framework/JNumberDisplay.h"
-#include "framework/JPartList.h"
 #include "framework/JRollNumberDisplay.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
@@ -12,7 +12,7 @@
 // An experience readout: the caption, the rolling experience, a slash and the next level's
 // experience, or the MAX image in its place. The in-game HUD reads it from the right, the title
 // screens from the left; the look of each is its Settings. Reports the width it laid out.
-class XHUDExpReadout : public JScreenObj {
+class XHUDExpReadout : public JComposite<JScreenObj> {
 public:
     static constexpr float LABEL_SIZE_X = 50.0f;
     static constexpr float SLASH_SIZE_X = 24.0f;
@@ -38,7 +38,6 @@ public:
     XHUDExpReadout(JSceneManager* sceneManager, const Settings& settings);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
     void Show(bool bShow) override;
@@ -72,5 +71,4 @@ private:
     void LayOutFromRight();
 
     Settings m_settings;
-    JPartList m_parts;
 };

@@ -4,7 +4,7 @@
 #include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
-XHUDProgressBar::XHUDProgressBar(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XHUDProgressBar::XHUDProgressBar(JSceneManager* sceneManager) : JComposite(sceneManager) {
     // The bar follows the frame in Transform.
     m_parts.Add(m_spriteFrame, JPartList::SHOW | JPartList::UPDATE);
     m_parts.Add(m_spriteBar, JPartList::SHOW | JPartList::UPDATE);
@@ -54,14 +54,4 @@ void XHUDProgressBar::Transform() {
     m_spriteBar->SetScaleOffset(m_spriteFrame->ScaleOffset());
     m_spriteBar->SetAlpha(m_currentProgressRate > 0.0f ? 1.0f : 0.0f);
     m_spriteBar->Transform();
-}
-
-void XHUDProgressBar::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
-}
-
-void XHUDProgressBar::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
 // A framed bar that fills at once and drains smoothly: the hold progress of a button.
-class XHUDProgressBar : public JScreenObj {
+class XHUDProgressBar : public JComposite<JScreenObj> {
 public:
     static constexpr float FRAME_SIZE_X = 240.0f;
     static constexpr float FRAME_SIZE_Y = 32.0f;
@@ -20,10 +20,8 @@ public:
     explicit XHUDProgressBar(JSceneManager* sceneManager);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     // The target, clamped to [0, 1]; not a number counts as 0.
     void SetProgressRate(float rate);
@@ -40,5 +38,4 @@ protected:
     std::unique_ptr<JSprite> m_spriteBar;
     float m_targetProgressRate = 0.0f;
     float m_currentProgressRate = 0.0f;
-    JPartList m_parts;
 };

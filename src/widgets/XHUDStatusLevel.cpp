@@ -5,7 +5,7 @@
 #include "widgets/StatusDigits.h"
 #include "widgets/WidgetParts.h"
 
-XHUDStatusLevel::XHUDStatusLevel(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XHUDStatusLevel::XHUDStatusLevel(JSceneManager* sceneManager) : JComposite(sceneManager) {
     m_parts.Add(m_spriteLabel);
     m_parts.Add(m_numDispLevel);
 }
@@ -49,14 +49,4 @@ void XHUDStatusLevel::Transform() {
         return;
     }
     m_parts.Transform();
-}
-
-void XHUDStatusLevel::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
-}
-
-void XHUDStatusLevel::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }

@@ -1,14 +1,14 @@
 #pragma once
 #include <memory>
 
+#include "framework/JComposite.h"
 #include "framework/JNumberDisplay.h"
-#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
 // The title screens' level readout, read from the left: the level caption and, touching it, the
 // level number. Reports the width it laid out so that its owner can place neighbours.
-class XHUDStatusLevel : public JScreenObj {
+class XHUDStatusLevel : public JComposite<JScreenObj> {
 public:
     static constexpr float LABEL_SIZE_X = 73.0f;
     static constexpr float LABEL_SIZE_Y = 32.0f;
@@ -18,10 +18,8 @@ public:
     explicit XHUDStatusLevel(JSceneManager* sceneManager);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     void SetLevel(int level);
     // The label at drawLayer, the number's glyphs from drawLayer on.
@@ -35,5 +33,4 @@ protected:
     std::unique_ptr<JSprite> m_spriteLabel;
     std::unique_ptr<JNumberDisplay> m_numDispLevel;
     float m_displayWidth = 0.0f;
-    JPartList m_parts;
 };

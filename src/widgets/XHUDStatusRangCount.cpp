@@ -3,7 +3,7 @@
 #include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
-XHUDStatusRangCount::XHUDStatusRangCount(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XHUDStatusRangCount::XHUDStatusRangCount(JSceneManager* sceneManager) : JComposite(sceneManager) {
     m_parts.Add(m_spriteRangs);
 }
 
@@ -51,14 +51,4 @@ void XHUDStatusRangCount::Transform() {
         }
         x += step;
     }
-}
-
-void XHUDStatusRangCount::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
-}
-
-void XHUDStatusRangCount::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }

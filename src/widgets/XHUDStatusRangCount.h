@@ -2,13 +2,13 @@
 #include <array>
 #include <memory>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
 // A row of boomerang icons, one lit per boomerang owned, overlapping like a fan. The row grows to
 // the right, or to the left when the owner right-aligns the widget (SetAlignH).
-class XHUDStatusRangCount : public JScreenObj {
+class XHUDStatusRangCount : public JComposite<JScreenObj> {
 public:
     static constexpr int MAX_RANGS = 8;
     static constexpr float RANG_WIDTH = 14.0f;
@@ -20,10 +20,8 @@ public:
     explicit XHUDStatusRangCount(JSceneManager* sceneManager);
 
     void Create() override;
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     void SetNumRangs(int numRangs) { m_numRangs = numRangs; }
     int NumRangs() const { return m_numRangs; }
@@ -35,5 +33,4 @@ public:
 protected:
     std::array<std::unique_ptr<JSprite>, MAX_RANGS> m_spriteRangs;
     int m_numRangs = 0;
-    JPartList m_parts;
 };

@@ -6,7 +6,7 @@
 #include "global/XSpriteLayerNames.h"
 #include "widgets/WidgetParts.h"
 
-XPageDots::XPageDots(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XPageDots::XPageDots(JSceneManager* sceneManager) : JComposite(sceneManager) {
     // Transform places the white dot on a base dot, so it lays them out itself.
     m_parts.Add(m_spriteWhiteDot);
     m_parts.Add(m_spriteBaseDots);
@@ -74,11 +74,6 @@ void XPageDots::Transform() {
         m_spriteWhiteDot->SetPos(m_posFinal);
     }
     m_spriteWhiteDot->Transform();
-}
-
-void XPageDots::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XPageDots::Destroy() {

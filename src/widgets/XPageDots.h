@@ -2,12 +2,12 @@
 #include <memory>
 #include <vector>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 
 // A centred row of page dots with a brighter dot over the selected page.
-class XPageDots : public JScreenObj {
+class XPageDots : public JComposite<JScreenObj> {
 public:
     static constexpr float DOT_GAP = 40.0f;
     static constexpr float DOT_SIZE = 32.0f;
@@ -19,7 +19,6 @@ public:
     void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     void CreatePageDots(int numDots);
     // Base dots at drawLayer, the selection dot one above.
@@ -40,5 +39,4 @@ protected:
     std::vector<float> m_baseDotOffsets;
     int m_selIndex = 0;
     bool m_bReportedSelIndex = false;
-    JPartList m_parts;
 };

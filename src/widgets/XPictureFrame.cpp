@@ -10,7 +10,7 @@ int ClassOf(int index, int count) {
 }
 }  // namespace
 
-XPictureFrame::XPictureFrame(JSceneManager* sceneManager) : JScreenObj(sceneManager) {
+XPictureFrame::XPictureFrame(JSceneManager* sceneManager) : JComposite(sceneManager) {
     m_parts.Add(m_spriteBackTiles);
     m_parts.Add(m_spriteFrameTiles);
 }
@@ -83,14 +83,4 @@ void XPictureFrame::Transform() {
         tile.SetScaleOffset(m_scaleOffset);
         tile.Transform();
     });
-}
-
-void XPictureFrame::Show(bool bShow) {
-    JScreenObj::Show(bShow);
-    m_parts.Show(bShow);
-}
-
-void XPictureFrame::Destroy() {
-    m_parts.Destroy();
-    JScreenObj::Destroy();
 }

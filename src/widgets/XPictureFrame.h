@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/JComposite.h"
 #include "framework/JIntVector2.h"
-#include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 #include "framework/JSprite.h"
 #include "platform/Color.h"
@@ -12,7 +12,7 @@
 // A box of whole 64 x 64 tiles drawn nine-slice style: a background tile per cell and, when it
 // has a border, a border tile over every cell but the interior ones. The box scales as one piece
 // about its position.
-class XPictureFrame : public JScreenObj {
+class XPictureFrame : public JComposite<JScreenObj> {
 public:
     static constexpr int UNIT_X = 64;
     static constexpr int UNIT_Y = 64;
@@ -26,10 +26,8 @@ public:
     // row counts as the bottom one and a single column as the left one.
     static int PieceOf(int column, int row, JIntVector2 tileSize);
 
-    void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
 
     // Builds the tiles, row by row from the bottom, each row from the left.
     void CreatePictureFrame(const std::string& spriteManagerName, JIntVector2 tileSize, bool bHasFrame);
@@ -54,5 +52,4 @@ protected:
     JIntVector2 m_tileSize;
     Vector2 m_frameSize;
     std::string m_spriteManagerName;
-    JPartList m_parts;
 };

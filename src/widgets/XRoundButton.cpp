@@ -41,7 +41,7 @@ int LanguageIndex() { return static_cast<int>(XGlobal::m_language); }
 Vector2 XRoundButton::ButtonSize(TYPE type) { return ShapesOf(type).size; }
 float XRoundButton::RingSize(TYPE type) { return ShapesOf(type).ringSize; }
 
-XRoundButton::XRoundButton(JSceneManager* sceneManager, TYPE type) : JSpriteButton(sceneManager), m_type(type) {
+XRoundButton::XRoundButton(JSceneManager* sceneManager, TYPE type) : JComposite(sceneManager), m_type(type) {
     // Each part is placed on the button by its own rule in Transform.
     m_parts.Add(m_ringEffect, JPartList::SHOW);
     m_parts.Add(m_spriteLabel, JPartList::SHOW | JPartList::ALPHA);
@@ -160,11 +160,6 @@ void XRoundButton::PlaceOverButton(JSprite& part, float alpha) const {
     part.SetScaleOffset(m_scaleOffset);
     part.SetAlpha(alpha);
     part.Transform();
-}
-
-void XRoundButton::Show(bool bShow) {
-    JSpriteButton::Show(bShow);
-    m_parts.Show(bShow);
 }
 
 void XRoundButton::SetAlpha(float alpha) {

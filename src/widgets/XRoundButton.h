@@ -2,14 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "framework/JPartList.h"
+#include "framework/JComposite.h"
 #include "framework/JSpriteButton.h"
 
 // The push button of the menus and overlays: one of five shapes, swelling to 1.2 times its size
 // while held, with the button-down sound, a short ring thrown out at each press, and optionally a
 // caption under it (label), a caption on it (cap label) and a medal. The owner sets the button's
 // own picture (SetUVPos), places, updates, lays out and shows it every frame and reads its click.
-class XRoundButton : public JSpriteButton {
+class XRoundButton : public JComposite<JSpriteButton> {
 public:
     enum class TYPE { ROUND = 0, SMALL = 1, OVAL = 2, SQUARE = 3, WIDE = 4 };
 
@@ -36,7 +36,6 @@ public:
     void Destroy() override;
     void Update(float deltaTime) override;
     void Transform() override;
-    void Show(bool bShow) override;
     void Create(const std::string& spriteManagerName) override;
     // The button, label, cap label and medal; the ring keeps its own.
     void SetAlpha(float alpha) override;
@@ -78,5 +77,4 @@ protected:
     float m_ringEffectTimer = 0.0f;
     int m_refPointMedal = -1;
     bool m_bShowMedal = false;
-    JPartList m_parts;
 };
