@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/JComposite.h"
 #include "framework/JPartList.h"
 #include "framework/JScreenObj.h"
 
@@ -183,5 +184,31 @@ TEST(JPartList, AnUpdateThatTakesPiecesOffAVectorEndsTheWalkThere) {
     EXPECT_EQ(composite.Take(), (Lines{"update head", "update arm0", "update arm1", "update tail0"}));
     for (auto& piece : taken) piece->Destroy();
     composite.Take();
+}
+}  // namespace
+
+namespace {
+// The object itself writes to the journal too, so that the order of object and pieces shows.
+class Whole : public JComposite<Piece> {
+public:
+    explicit Whole(std::vector<std::string>& journal) : JComposite(journal, "whole"), m_journal(journal) {
+        m_parts.Add(m_arm);
+    }
+    void Build() { m_arm = std::make_unique<Piece>(m_journal, "arm"); }
+    bool HasArm() const { return m_arm != nullptr; }
+
+private:
+    std::vector<std::string>& m_journal;
+    std::unique_ptr<Piece> m_arm;
+};
+
+TEST(JComposite, ShowsItselfThenItsPiecesAndReleasesItsPiecesBeforeItself) {
+    Lines journal;
+    Whole whole(journal);
+    whole.Build();
+    whole.Show(true);
+    whole.Destroy();
+    EXPECT_EQ(journal, (Lines{"show whole", "show arm", "destroy arm", "destroy whole"}));
+    EXPECT_FALSE(whole.HasArm());
 }
 }  // namespace
